@@ -1,0 +1,49 @@
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "gui/GuiInteraction.h"
+#include "gui/MainWindow.h"
+#include "gui/Shell.h"
+#include "gui/Text.h"
+#include "gui/ToolWindow.h"
+#include "workbench/Registry.h"
+#include "workbench/Workbench.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("qor"));
+    qor::gui::GuiInteraction ui;
+    qor::Workbench wb(ui, qor::defaultStartDir());
+    qor::gui::Shell shell(wb);
+    qor::gui::MainWindow main(shell);
+    main.show();
+    auto problems = wb.loadReferenceData();
+    // Developer aid: "qor --grab-windows DIR" saves a picture of every window and quits.
+    QStringList args = QApplication::arguments();
+    if (args.size() == 3 && args[1] == QStringLiteral("--grab-windows")) {
+        QDir dir(args[2]);
+        dir.mkpath(QStringLiteral("."));
+        QTimer::singleShot(300, &main, [&] {
+            main.grab().save(dir.filePath(QStringLiteral("TForm1.png")));
+            for (const qor::ToolInfo* info : qor::Registry::all()) {
+                if (info->className == "TForm1") continue;
+                wb.show(info->className);
+                QWidget* w = shell.windowFor(wb.tool(info->className), false);
+                QApplication::processEvents();
+                if (w) w->grab().save(dir.filePath(QString::fromStdString(info->className) +
+                                                   QStringLiteral(".png")));
+                wb.hide(wb.tool(info->className));
+            }
+            QApplication::quit();
+        });
+        return app.exec();
+    }
+    if (!problems.empty())
+        QTimer::singleShot(0, &main, [&main, problems] {
+            for (const auto& p : problems)
+                QMessageBox::warning(&main, QStringLiteral("QOR"), qor::gui::qs(p));
+        });
+    return app.exec();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The two ways a command ends early. Commands never print or exit: the dispatcher
+// (GUI, CLI or a test) catches these.
+#include <stdexcept>
+#include <string>
+
+namespace qor {
+
+// The user cancelled a confirmation: the whole command ends with no message.
+struct SilentAbort {};
+
+// A failure whose text the dispatcher shows to the user.
+class UserError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// "'%s' is not a valid integer value"
+[[noreturn]] void throwNotInteger(const std::string& text);
+
+// Whole-number conversion of a field's text: leading blanks and a sign are allowed,
+// anything else (trailing blanks included) is refused with the message above.
+long long toInteger(const std::string& text);
+
+// printf-style formatting into a std::string.
+std::string format(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+
+}  // namespace qor

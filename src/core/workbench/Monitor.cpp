@@ -1,0 +1,80 @@
+#include "workbench/Monitor.h"
+
+#include "workbench/Errors.h"
+#include "workbench/Registry.h"
+#include "workbench/TextFile.h"
+#include "workbench/Workbench.h"
+
+namespace qor {
+
+TMonitorForm::TMonitorForm(Workbench& w) : Tool(w, "TMonitorForm", "Analysis Monitor") {
+    auto& report = add(Kind::Report, "Report");
+    report.lines = {""};
+    report.rich = true;
+    report.width = 70;
+    report.height = 20;
+    add(Kind::Label, "MRun", {}, "Monitor Running").color = "green";
+    add(Kind::Label, "MPaused", {}, "Monitor Paused").color = "red";
+    layout = column({row({item("MRun"), item("MPaused"), stretch()}), item("Report")});
+    menu = {{"ON/OFF", "ONOFF1Click"}, {"Save", "Save1Click"}, {"Open", "Open1Click"},
+            {"Print", ""},             {"Clear", ""},         {"Help", ""},
+            {"Close", "Close1Click"}};
+    on("ONOFF1Click", [this] { ONOFF1Click(); });
+    on("Save1Click", [this] { Save1Click(); });
+    on("Open1Click", [this] { Open1Click(); });
+    on("Close1Click", [this] { closeWindow(); });
+    showState();
+}
+
+void TMonitorForm::showState() {
+    setVisible("MRun", wb.MonitorOn);
+    setVisible("MPaused", !wb.MonitorOn);
+}
+
+void TMonitorForm::entry(const std::string& text) {
+    auto& lines = c("Report").lines;
+    lines.push_back(" ");
+    lines.push_back(text + wb.clock());
+    lines.push_back("  ");
+    unsaved_ = true;
+}
+
+void TMonitorForm::ONOFF1Click() {
+    if (wb.MonitorOn) {
+        wb.MonitorOn = wb.MonitorWasOn = false;
+        showState();
+        entry("Monitor Paused - ");
+    } else {
+        wb.MonitorOn = wb.MonitorWasOn = true;
+        showState();
+        entry("Monitor Activated - ");
+    }
+}
+
+void TMonitorForm::FormShow() {
+    wb.MonitorOn = wb.MonitorWasOn;
+    showState();
+    entry("QOR Monitor - ");
+}
+
+void TMonitorForm::saveReport() {
+    writeRichFile(wb.resolve("Mon.rpt"), c("Report").lines);
+    unsaved_ = false;
+}
+
+void TMonitorForm::Save1Click() {
+    switch (wb.ui().confirm("Save Monitor Report?")) {
+    case Answer::Cancel: throw SilentAbort{};
+    case Answer::No: return;
+    case Answer::Yes: saveReport(); return;
+    }
+}
+
+void TMonitorForm::Open1Click() {
+    c("Report").lines = readTextFile(wb.resolve("Mon.rpt"));
+    unsaved_ = false;
+}
+
+QOR_REGISTER_TOOL(TMonitorForm, "Analysis Monitor");
+
+}  // namespace qor

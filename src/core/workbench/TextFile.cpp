@@ -1,0 +1,292 @@
+#include "workbench/TextFile.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <utility>
+
+#include "workbench/Errors.h"
+
+namespace qor {
+
+namespace {
+
+const char* kHex = "0123456789abcdef";
+
+void escapeInto(std::string& out, const std::string& line) {
+    for (unsigned char c : line) {
+        if (c == '\\' || c == '{' || c == '}') {
+            out.push_back('\\');
+            out.push_back(static_cast<char>(c));
+        } else if (c < 32 || c >= 127) {
+            out += "\\'";
+            out.push_back(kHex[c >> 4]);
+            out.push_back(kHex[c & 15]);
+        } else {
+            out.push_back(static_cast<char>(c));
+        }
+    }
+}
+
+int hexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Groups whose text is not part of the document's body.
+bool isSkippedDestination(const std::string& w) {
+    static const char* names[] = {
+        "fonttbl", "colortbl", "stylesheet", "info", "pict", "header", "headerl", "headerr",
+        "headerf", "footer", "footerl", "footerr", "footerf", "object", "themedata",
+        "colorschememapping", "datastore", "latentstyles", "listtable", "listoverridetable",
+        "rsidtbl", "generator", "xmlnstbl", "mmathPr", "fldinst", "filetbl", "revtbl",
+        "pgdsctbl", "footnote", "annotation", "bkmkstart", "bkmkend", "template", "userprops",
+        "nonshppict", "shpinst", "field_instruction", "falt", "panose", "leveltext",
+        "levelnumbers", "wgrffmtfilter", "docvar", "xe", "tc", "txe", "private"};
+    for (const char* n : names)
+        if (w == n) return true;
+    return false;
+}
+
+// Unicode to the 8-bit code page of the panes; '?' where it has no place.
+unsigned char toCodePage(long cp) {
+    if (cp >= 0 && cp <= 255) return static_cast<unsigned char>(cp);
+    static const std::pair<long, unsigned char> map[] = {
+        {8364, 0x80}, {8218, 0x82}, {402, 0x83},  {8222, 0x84}, {8230, 0x85}, {8224, 0x86},
+        {8225, 0x87}, {710, 0x88},  {8240, 0x89}, {352, 0x8A},  {8249, 0x8B}, {338, 0x8C},
+        {381, 0x8E},  {8216, 0x91}, {8217, 0x92}, {8220, 0x93}, {8221, 0x94}, {8226, 0x95},
+        {8211, 0x96}, {8212, 0x97}, {732, 0x98},  {8482, 0x99}, {353, 0x9A},  {8250, 0x9B},
+        {339, 0x9C},  {382, 0x9E},  {376, 0x9F}};
+    for (const auto& [u, b] : map)
+        if (u == cp) return b;
+    return '?';
+}
+
+struct GroupState {
+    bool skip = false;
+    int uc = 1;
+};
+
+}  // namespace
+
+std::string writeRichText(const std::vector<std::string>& lines, int pointSize) {
+    std::string out =
+        "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fmodern\\fcharset0 Courier New;}}\n"
+        "\\uc1\\pard\\f0\\fs" +
+        std::to_string(pointSize * 2) + " ";
+    for (const auto& l : lines) {
+        escapeInto(out, l);
+        out += "\\par\n";
+    }
+    out += "}\n";
+    return out;
+}
+
+bool isRichText(const std::string& content) {
+    size_t i = 0;
+    if (content.compare(0, 3, "\xEF\xBB\xBF") == 0) i = 3;
+    while (i < content.size() && (content[i] == ' ' || content[i] == '\r' || content[i] == '\n'))
+        ++i;
+    return content.compare(i, 5, "{\\rtf") == 0;
+}
+
+std::vector<std::string> readRichText(const std::string& doc) {
+    std::vector<std::string> lines;
+    std::string cur;
+    bool pending = false;  // text after the last paragraph mark
+    std::vector<GroupState> stack{GroupState{}};
+    int skipChars = 0;  // fallback characters after a \u
+    auto emit = [&](unsigned char c) {
+        if (stack.back().skip) return;
+        if (skipChars > 0) {
+            --skipChars;
+            return;
+        }
+        cur.push_back(static_cast<char>(c));
+        pending = true;
+    };
+    auto newLine = [&] {
+        if (stack.back().skip) return;
+        lines.push_back(cur);
+        cur.clear();
+        pending = false;
+    };
+    size_t i = 0, n = doc.size();
+    bool firstInGroup = false;
+    while (i < n) {
+        char c = doc[i];
+        if (c == '{') {
+            stack.push_back(stack.back());
+            firstInGroup = true;
+            ++i;
+            continue;
+        }
+        if (c == '}') {
+            if (stack.size() > 1) stack.pop_back();
+            firstInGroup = false;
+            skipChars = 0;
+            ++i;
+            continue;
+        }
+        bool groupStart = firstInGroup;
+        firstInGroup = false;
+        if (c == '\r' || c == '\n') {
+            ++i;
+            continue;
+        }
+        if (c != '\\') {
+            emit(static_cast<unsigned char>(c));
+            ++i;
+            continue;
+        }
+        // Control symbol or word.
+        ++i;
+        if (i >= n) break;
+        char d = doc[i];
+        if (d == '\'') {
+            int h = i + 2 < n ? hexValue(doc[i + 1]) : -1;
+            int l = i + 2 < n ? hexValue(doc[i + 2]) : -1;
+            if (h >= 0 && l >= 0) {
+                emit(static_cast<unsigned char>(h * 16 + l));
+                i += 3;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        if (!std::isalpha(static_cast<unsigned char>(d))) {
+            ++i;
+            switch (d) {
+            case '\\': case '{': case '}': emit(static_cast<unsigned char>(d)); break;
+            case '~': emit(0xA0); break;
+            case '_': emit('-'); break;
+            case '*': stack.back().skip = true; break;
+            case '\r': case '\n': newLine(); break;
+            default: break;  // optional hyphen and other symbols carry no text
+            }
+            continue;
+        }
+        size_t ws = i;
+        while (i < n && std::isalpha(static_cast<unsigned char>(doc[i]))) ++i;
+        std::string word = doc.substr(ws, i - ws);
+        bool hasParam = false;
+        long param = 0;
+        size_t ps = i;
+        if (i < n && (doc[i] == '-' || std::isdigit(static_cast<unsigned char>(doc[i])))) {
+            ++i;
+            while (i < n && std::isdigit(static_cast<unsigned char>(doc[i]))) ++i;
+            std::string digits = doc.substr(ps, i - ps);
+            if (digits != "-") {
+                hasParam = true;
+                param = std::strtol(digits.c_str(), nullptr, 10);
+            }
+        }
+        if (i < n && doc[i] == ' ') ++i;
+        if (groupStart && isSkippedDestination(word)) {
+            stack.back().skip = true;
+            continue;
+        }
+        if (word == "par" || word == "line" || word == "row") {
+            newLine();
+        } else if (word == "tab" || word == "cell") {
+            emit('\t');
+        } else if (word == "uc" && hasParam) {
+            stack.back().uc = static_cast<int>(param);
+        } else if (word == "u" && hasParam) {
+            long cp = param < 0 ? param + 65536 : param;
+            if (!stack.back().skip) {
+                skipChars = 0;
+                emit(toCodePage(cp));
+                skipChars = stack.back().uc;
+            }
+        } else if (word == "bin" && hasParam) {
+            i += static_cast<size_t>(param > 0 ? param : 0);
+        } else if (word == "emdash") {
+            emit(0x97);
+        } else if (word == "endash") {
+            emit(0x96);
+        } else if (word == "bullet") {
+            emit(0x95);
+        } else if (word == "lquote") {
+            emit(0x91);
+        } else if (word == "rquote") {
+            emit(0x92);
+        } else if (word == "ldblquote") {
+            emit(0x93);
+        } else if (word == "rdblquote") {
+            emit(0x94);
+        }
+        // Formatting words carry no text.
+    }
+    if (pending) lines.push_back(cur);
+    return lines;
+}
+
+std::vector<std::string> splitPlainLines(const std::string& content) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < content.size()) {
+        size_t nl = content.find('\n', start);
+        size_t end = nl == std::string::npos ? content.size() : nl;
+        size_t len = end - start;
+        if (len > 0 && content[end - 1] == '\r' && nl != std::string::npos) --len;
+        lines.push_back(content.substr(start, len));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return lines;
+}
+
+std::string readFileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw UserError("Cannot open file \"" + path + "\". " + std::strerror(errno));
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeFileBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out) throw UserError("Cannot create file \"" + path + "\". " + std::strerror(errno));
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) throw UserError("Cannot write file \"" + path + "\". " + std::strerror(errno));
+}
+
+std::vector<std::string> readTextFile(const std::string& path) {
+    std::string content = readFileBytes(path);
+    return isRichText(content) ? readRichText(content) : splitPlainLines(content);
+}
+
+void writePlainFile(const std::string& path, const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) {
+        out += l;
+        out.push_back('\n');
+    }
+    writeFileBytes(path, out);
+}
+
+void writeRichFile(const std::string& path, const std::vector<std::string>& lines,
+                   int pointSize) {
+    writeFileBytes(path, writeRichText(lines, pointSize));
+}
+
+std::string baseName(const std::string& path) {
+    return std::filesystem::path(path).filename().string();
+}
+
+std::string changeExtension(const std::string& name, const std::string& ext) {
+    size_t dot = name.rfind('.');
+    size_t slash = name.find_last_of("/\\");
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash))
+        return name + ext;
+    return name.substr(0, dot) + ext;
+}
+
+}  // namespace qor

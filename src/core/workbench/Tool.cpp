@@ -1,0 +1,365 @@
+#include "workbench/Tool.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
+#include "workbench/Errors.h"
+#include "workbench/RunContext.h"
+#include "workbench/TextFile.h"
+#include "workbench/Workbench.h"
+
+namespace qor {
+
+const char* kindName(Kind k) {
+    switch (k) {
+    case Kind::Label: return "label";
+    case Kind::Edit: return "field";
+    case Kind::Spin: return "spin";
+    case Kind::Check: return "check";
+    case Kind::Radio: return "radio";
+    case Kind::Combo: return "combo";
+    case Kind::List: return "list";
+    case Kind::Memo: return "memo";
+    case Kind::Report: return "report";
+    case Kind::Grid: return "grid";
+    case Kind::Chart: return "chart";
+    case Kind::Button: return "button";
+    }
+    return "?";
+}
+
+std::string trimRight(const std::string& s) {
+    size_t e = s.find_last_not_of(' ');
+    return e == std::string::npos ? std::string() : s.substr(0, e + 1);
+}
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return trimRight(s.substr(b));
+}
+
+std::string toLower(std::string s) {
+    for (char& ch : s)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch + 32);
+    return s;
+}
+
+void GridState::resize(int r, int c) {
+    std::vector<std::string> next(static_cast<size_t>(r) * static_cast<size_t>(c));
+    for (int i = 0; i < std::min(r, rows); ++i)
+        for (int j = 0; j < std::min(c, cols); ++j)
+            next[static_cast<size_t>(i) * c + j] = std::move(at(i, j));
+    rows = r;
+    cols = c;
+    cells = std::move(next);
+}
+
+std::string& GridState::at(int r, int c) {
+    if (r < 0 || c < 0 || r >= rows || c >= cols) throw std::out_of_range("grid cell");
+    return cells[static_cast<size_t>(r) * cols + c];
+}
+
+const std::string& GridState::at(int r, int c) const {
+    if (r < 0 || c < 0 || r >= rows || c >= cols) throw std::out_of_range("grid cell");
+    return cells[static_cast<size_t>(r) * cols + c];
+}
+
+std::vector<std::string> Component::show() const {
+    switch (kind) {
+    case Kind::Label:
+    case Kind::Edit:
+    case Kind::Spin:
+    case Kind::Button: return {text};
+    case Kind::Check: return {checked ? "1" : "0"};
+    case Kind::Radio:
+    case Kind::Combo:
+        if (index >= 0 && index < static_cast<int>(items.size())) return {items[index]};
+        return {text};
+    case Kind::List:
+    case Kind::Memo:
+    case Kind::Report: return lines;
+    case Kind::Grid: {
+        std::vector<std::string> out;
+        for (int r = 0; r < grid.rows; ++r) {
+            std::string line;
+            for (int col = 0; col < grid.cols; ++col) {
+                if (col) line.push_back('\t');
+                line += grid.at(r, col);
+            }
+            out.push_back(line);
+        }
+        return out;
+    }
+    case Kind::Chart: {
+        std::vector<std::string> out{chart.title};
+        for (size_t i = 0; i < chart.values.size(); ++i)
+            out.push_back((i < chart.labels.size() ? chart.labels[i] : std::string()) + "\t" +
+                          format("%.3f", chart.values[i]));
+        return out;
+    }
+    }
+    return {};
+}
+
+void Component::set(const std::string& value) {
+    switch (kind) {
+    case Kind::Label:
+    case Kind::Edit:
+    case Kind::Spin:
+    case Kind::Button: text = value; return;
+    case Kind::Check: {
+        std::string v = toLower(value);
+        if (v == "1" || v == "true" || v == "yes" || v == "on") checked = true;
+        else if (v == "0" || v == "false" || v == "no" || v == "off") checked = false;
+        else throw UserError("'" + value + "' is not a check box state for " + name);
+        return;
+    }
+    case Kind::Radio:
+    case Kind::Combo:
+    case Kind::List: {
+        const auto& choices = kind == Kind::List ? lines : items;
+        for (size_t i = 0; i < choices.size(); ++i)
+            if (choices[i] == value || trim(choices[i]) == trim(value)) {
+                index = static_cast<int>(i);
+                if (kind == Kind::Combo) text = choices[i];
+                return;
+            }
+        if (kind == Kind::Combo) {  // an editable combo takes any text
+            text = value;
+            index = -1;
+            return;
+        }
+        long long n = toInteger(value);
+        if (n < 0 || n >= static_cast<long long>(choices.size()))
+            throw UserError("'" + value + "' is not a choice of " + name);
+        index = static_cast<int>(n);
+        return;
+    }
+    case Kind::Memo:
+    case Kind::Report: {
+        lines.clear();
+        size_t start = 0;
+        for (;;) {
+            size_t nl = value.find('\n', start);
+            lines.push_back(value.substr(start, nl == std::string::npos ? nl : nl - start));
+            if (nl == std::string::npos) break;
+            start = nl + 1;
+        }
+        return;
+    }
+    case Kind::Grid:
+    case Kind::Chart: throw UserError(name + " is set cell by cell as " + name + "[row,col]");
+    }
+}
+
+Layout item(std::string name) { return Layout{Layout::Type::Item, std::move(name), {}}; }
+Layout row(std::vector<Layout> children) {
+    return Layout{Layout::Type::Row, {}, std::move(children)};
+}
+Layout column(std::vector<Layout> children) {
+    return Layout{Layout::Type::Column, {}, std::move(children)};
+}
+Layout group(std::string title, std::vector<Layout> children) {
+    return Layout{Layout::Type::Group, std::move(title), std::move(children)};
+}
+Layout stretch() { return Layout{Layout::Type::Stretch, {}, {}}; }
+
+Tool::Tool(Workbench& w, std::string className, std::string title)
+    : wb(w), className_(std::move(className)), title_(std::move(title)) {
+    layout.type = Layout::Type::Column;
+}
+
+Tool::~Tool() = default;
+
+Component& Tool::add(Kind kind, const std::string& name, const std::string& caption,
+                     const std::string& text) {
+    if (byName_.count(name)) throw std::logic_error("component declared twice: " + name);
+    Component& comp = components_.emplace_back();
+    comp.name = name;
+    comp.kind = kind;
+    comp.caption = caption;
+    comp.text = text;
+    if (kind == Kind::Report) comp.monospace = true;
+    byName_[name] = &comp;
+    return comp;
+}
+
+Component& Tool::c(const std::string& name) {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) throw std::out_of_range("no component " + name + " in " + className_);
+    return *it->second;
+}
+
+const Component& Tool::c(const std::string& name) const {
+    auto it = byName_.find(name);
+    if (it == byName_.end()) throw std::out_of_range("no component " + name + " in " + className_);
+    return *it->second;
+}
+
+Component* Tool::find(const std::string& name) {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+long long Tool::intValue(const std::string& name) const { return toInteger(c(name).text); }
+
+namespace {
+
+void forEachItem(std::vector<MenuItem>& items, const std::function<void(MenuItem&)>& fn) {
+    for (auto& m : items) {
+        fn(m);
+        forEachItem(m.items, fn);
+    }
+}
+
+void forEachItem(const std::vector<MenuItem>& items, const std::string& prefix,
+                 const std::function<void(const MenuItem&, const std::string&)>& fn) {
+    for (const auto& m : items) {
+        std::string path = prefix.empty() ? m.label : prefix + " > " + m.label;
+        fn(m, path);
+        forEachItem(m.items, path, fn);
+    }
+}
+
+std::string normalizePath(const std::string& p) {
+    // "Run>Single", "Run > Single " and "Run  >  Single" name the same item.
+    std::string out;
+    size_t start = 0;
+    for (;;) {
+        size_t gt = p.find('>', start);
+        std::string part = trim(p.substr(start, gt == std::string::npos ? gt : gt - start));
+        if (!out.empty()) out += " > ";
+        out += part;
+        if (gt == std::string::npos) break;
+        start = gt + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+void Tool::enableCommand(const std::string& handlerName, bool enabled) {
+    forEachItem(menu, [&](MenuItem& m) {
+        if (m.handler == handlerName || (m.handler.empty() && m.label == handlerName))
+            m.enabled = enabled;
+    });
+    for (auto& comp : components_)
+        if (comp.kind == Kind::Button && (comp.command == handlerName || comp.name == handlerName))
+            comp.enabled = enabled;
+}
+
+bool Tool::commandEnabled(const std::string& handlerName) const {
+    bool found = false, enabled = false;
+    forEachItem(menu, "", [&](const MenuItem& m, const std::string&) {
+        if (m.handler == handlerName) {
+            found = true;
+            enabled = enabled || m.enabled;
+        }
+    });
+    for (const auto& comp : components_)
+        if (comp.kind == Kind::Button && comp.command == handlerName) {
+            found = true;
+            enabled = enabled || (comp.enabled && comp.visible);
+        }
+    return !found || enabled;
+}
+
+const MenuItem* Tool::menuItem(const std::string& path) const {
+    const MenuItem* hit = nullptr;
+    std::string want = normalizePath(path);
+    forEachItem(menu, "", [&](const MenuItem& m, const std::string& p) {
+        if (!hit && p == want) hit = &m;
+    });
+    return hit;
+}
+
+void Tool::on(const std::string& name, std::function<void()> fn) {
+    handlers_[name] = Handler{std::move(fn), {}, false};
+}
+
+void Tool::onLong(const std::string& name, std::function<Work()> fn) {
+    handlers_[name] = Handler{{}, std::move(fn), false};
+}
+
+void Tool::onStop(const std::string& name) {
+    handlers_[name] = Handler{[this] {
+                                  if (activeRun_) activeRun_->requestStop();
+                              },
+                              {},
+                              true};
+}
+
+const Handler* Tool::handler(const std::string& name) const {
+    auto it = handlers_.find(name);
+    return it == handlers_.end() ? nullptr : &it->second;
+}
+
+std::string Tool::resolveCommand(const std::string& spec) const {
+    if (const MenuItem* m = menuItem(spec); m && !m->handler.empty()) return m->handler;
+    // A label alone, when exactly one item carries it.
+    std::string found;
+    int hits = 0;
+    std::string want = trim(spec);
+    forEachItem(menu, "", [&](const MenuItem& m, const std::string&) {
+        if (!m.handler.empty() && m.label == want && found != m.handler) {
+            found = m.handler;
+            ++hits;
+        }
+    });
+    if (hits == 1) return found;
+    for (const auto& comp : components_)
+        if (comp.kind == Kind::Button && (comp.name == want || trim(comp.text) == want))
+            return comp.command;
+    if (handlers_.count(want)) return want;
+    return {};
+}
+
+void Tool::invoke(const std::string& name) {
+    const Handler* h = handler(name);
+    if (!h) throw UserError("No command " + name + " in " + title_);
+    if (h->run) {
+        h->run();
+        return;
+    }
+    if (h->start) {
+        Work work = h->start();
+        if (!work) return;
+        RunContext ctx;
+        RunContext* before = activeRun_;
+        activeRun_ = &ctx;
+        try {
+            work(ctx);
+        } catch (...) {
+            activeRun_ = before;
+            throw;
+        }
+        activeRun_ = before;
+    }
+}
+
+void Tool::closeWindow() { wb.hide(*this); }
+
+void Tool::showHelp() {
+    if (!helpClass.empty()) wb.show(helpClass);
+}
+
+void Tool::saveReport(const std::string& name) {
+    const Component& comp = c(name);
+    auto path = wb.ui().saveFileName(comp.rich ? "rtf" : "txt");
+    if (!path) return;
+    if (std::filesystem::exists(*path) &&
+        wb.ui().confirm("OK to overwrite " + *path) != Answer::Yes)
+        return;
+    if (comp.rich) writeRichFile(*path, comp.show());
+    else writePlainFile(*path, comp.show());
+}
+
+void Tool::printReport(const std::string& name) {
+    wb.ui().print(printTitle.empty() ? title_ : printTitle, c(name).show());
+}
+
+void Tool::monitorEntry(const std::string& entryText) { wb.monitorEntry(entryText); }
+
+}  // namespace qor

@@ -1,0 +1,163 @@
+#include "workbench/Workbench.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "workbench/Errors.h"
+#include "workbench/Monitor.h"
+#include "workbench/Registry.h"
+#include "workbench/TextFile.h"
+#include "workbench/Tool.h"
+
+namespace qor {
+
+namespace {
+std::string localStamp() {
+    std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char buf[64];
+    std::strftime(buf, sizeof buf, "%Y-%m-%d  %H:%M:%S", &tm);
+    return buf;
+}
+}  // namespace
+
+std::string defaultStartDir() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path cwd = fs::current_path(ec);
+    if (!ec && fs::exists(cwd / "QORdata")) return cwd.string();
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec && fs::exists(exe.parent_path() / "QORdata")) return exe.parent_path().string();
+    return cwd.string();
+}
+
+Workbench::Workbench(Interaction& ui, std::string startDir)
+    : clock(localStamp), ui_(&ui), startDir_(std::move(startDir)) {
+    if (startDir_.empty()) startDir_ = std::filesystem::current_path().string();
+}
+
+Workbench::~Workbench() = default;
+
+std::string Workbench::resolve(const std::string& rel) const {
+    std::string r = rel;
+    for (char& ch : r)
+        if (ch == '\\') ch = '/';
+    return (std::filesystem::path(startDir_) / r).string();
+}
+
+std::vector<std::string> Workbench::loadReferenceData() {
+    std::vector<std::string> problems;
+    auto load = [&](const char* rel, std::vector<std::string>& into) {
+        try {
+            into = readTextFile(resolve(rel));
+        } catch (const UserError& e) {
+            into.clear();
+            problems.push_back(e.what());
+        }
+    };
+    load("QORdata/centiban.txt", data.CentibanData);
+    load("QORdata/Words.txt", data.WordData);
+    return problems;
+}
+
+std::vector<std::vector<int>> Workbench::digramTable() {
+    std::vector<std::vector<int>> t(26, std::vector<int>(26, 0));
+    for (size_t i = 0; i < 26; ++i)
+        for (size_t j = 0; j < 26; ++j) {
+            size_t k = 26 * i + j;
+            std::string line = k < data.CentibanData.size() ? data.CentibanData[k] : std::string();
+            t[i][j] = static_cast<int>(toInteger(trim(line)));
+        }
+    return t;
+}
+
+TMonitorForm& Workbench::monitor() { return static_cast<TMonitorForm&>(tool("TMonitorForm")); }
+
+void Workbench::monitorEntry(const std::string& entryText) {
+    if (MonitorOn) monitor().entry(entryText);
+}
+
+Tool* Workbench::existing(const std::string& key) {
+    const ToolInfo* info = Registry::find(key);
+    if (!info) return nullptr;
+    auto it = tools_.find(info->className);
+    return it == tools_.end() ? nullptr : it->second.get();
+}
+
+Tool& Workbench::tool(const std::string& key) {
+    const ToolInfo* info = Registry::find(key);
+    if (!info) throw UserError("No tool " + key);
+    auto& slot = tools_[info->className];
+    if (!slot) slot = info->make(*this);
+    return *slot;
+}
+
+void Workbench::show(const std::string& key) { show(tool(key)); }
+
+void Workbench::show(Tool& t) {
+    if (!t.shown) {
+        t.shown = true;
+        t.FormShow();
+    }
+    if (onWindow) onWindow(t, true);
+}
+
+void Workbench::hide(Tool& t) {
+    t.shown = false;
+    if (onWindow) onWindow(t, false);
+}
+
+void Workbench::FileCheck(PaneId id, const std::string& name) {
+    if (!pane(id).changed()) return;
+    switch (ui().confirm("Save changes to " + name + "?")) {
+    case Answer::Cancel: throw SilentAbort{};
+    case Answer::No: return;
+    case Answer::Yes:
+        // A save that did not happen must not let the caller wipe the pane.
+        if (!SavePane(id)) throw SilentAbort{};
+        return;
+    }
+}
+
+void Workbench::OpenPane(PaneId id) {
+    auto path = ui().openFileName("txt");
+    if (!path) return;
+    Pane& p = pane(id);
+    FileCheck(id, p.fileName());
+    p.load(readTextFile(*path));
+    p.setFileName(baseName(*path));
+}
+
+void Workbench::NewPane(PaneId id) {
+    Pane& p = pane(id);
+    FileCheck(id, p.fileName());
+    p.load({});
+    p.setFileName("none");
+}
+
+bool Workbench::SavePane(PaneId id) {
+    auto path = ui().saveFileName("txt");
+    if (!path) return false;
+    if (std::filesystem::exists(*path) && ui().confirm("OK to overwrite " + *path) != Answer::Yes)
+        return false;
+    Pane& p = pane(id);
+    writeRichFile(*path, p.lines(), id == PaneId::Plain ? 12 : 10);
+    p.setFileName(baseName(*path));
+    return true;
+}
+
+void Workbench::PrintPane(PaneId id) {
+    ui().print(id == PaneId::Plain ? "PlainText" : "CipherText", pane(id).lines());
+}
+
+Pane& Workbench::beginOutput(PaneId target, const std::string& ext) {
+    Pane& t = pane(target);
+    Pane& other = pane(target == PaneId::Plain ? PaneId::Cipher : PaneId::Plain);
+    FileCheck(target, t.fileName());
+    t.clear();
+    if (!ext.empty()) t.setFileName(changeExtension(other.fileName(), ext));
+    return t;
+}
+
+}  // namespace qor

@@ -1,0 +1,109 @@
+#pragma once
+// One per program: the two panes, the shared random generator, the reference tables, the
+// analysis monitor, StartDir, and the tool windows (each created when first needed and
+// kept to the end, so its fields survive hiding and showing).
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "workbench/Interaction.h"
+#include "workbench/Pane.h"
+#include "workbench/Random.h"
+
+namespace qor {
+
+class Tool;
+class TMonitorForm;
+
+// The data-file holder: the lines of the two reference files.
+struct TFileForm {
+    std::vector<std::string> CentibanData;
+    std::vector<std::string> WordData;
+};
+
+// StartDir for a program started now: the working directory when it holds QORdata, else
+// the program's own folder when that does (a build tree or an installation), else the
+// working directory.
+std::string defaultStartDir();
+
+class Workbench {
+public:
+    explicit Workbench(Interaction& ui, std::string startDir = {});
+    ~Workbench();
+    Workbench(const Workbench&) = delete;
+    Workbench& operator=(const Workbench&) = delete;
+
+    Interaction& ui() { return *ui_; }
+    void setInteraction(Interaction& ui) { ui_ = &ui; }
+
+    Pane plain{"PlainEdit"};
+    Pane cipher{"CipherEdit"};
+    Pane& pane(PaneId id) { return id == PaneId::Plain ? plain : cipher; }
+
+    Random random;
+
+    // StartDir: data files, help files and Mon.rpt are found under it.
+    const std::string& startDir() const { return startDir_; }
+    // rel may use "\" as folder separator.
+    std::string resolve(const std::string& rel) const;
+
+    TFileForm data;
+    // Loads QORdata/centiban.txt and QORdata/Words.txt; returns one message per file that
+    // could not be read (that table stays empty).
+    std::vector<std::string> loadReferenceData();
+    // The digram table as 26 x 26 whole numbers, first letter first.
+    std::vector<std::vector<int>> digramTable();
+
+    // Analysis monitor flags and log.
+    bool MonitorOn = false;
+    bool MonitorWasOn = false;
+    bool MonitorShown = false;
+    TMonitorForm& monitor();
+    void monitorEntry(const std::string& entryText);  // only while MonitorOn
+    // Current date and time as "date  time"; replaceable in tests.
+    std::function<std::string()> clock;
+
+    // Tool windows by title or class name; UserError for an unknown tool.
+    Tool& tool(const std::string& titleOrClass);
+    Tool* existing(const std::string& titleOrClass);
+    void show(const std::string& titleOrClass);
+    void show(Tool& t);
+    void hide(Tool& t);
+    // Called when a tool window is to be shown (true) or hidden (false).
+    std::function<void(Tool&, bool)> onWindow;
+
+    // Save-changes check: returns when the caller may go on; throws SilentAbort when the
+    // user cancels, or said Yes and then did not save.
+    void FileCheck(PaneId id, const std::string& name);
+    void PlainFileCheck(const std::string& name) { FileCheck(PaneId::Plain, name); }
+    void CipherFileCheck(const std::string& name) { FileCheck(PaneId::Cipher, name); }
+
+    // The pane commands of the main window.
+    void OpenPane(PaneId id);
+    void NewPane(PaneId id);
+    bool SavePane(PaneId id);  // false when cancelled or refused
+    void PrintPane(PaneId id);
+
+    // The pane-output convention: ask to save the target pane, clear it, and name it after
+    // the other pane with the extension (an empty extension keeps the name).
+    Pane& beginOutput(PaneId target, const std::string& ext);
+    Pane& beginEnciphering(const std::string& ext = ".cip") {
+        return beginOutput(PaneId::Cipher, ext);
+    }
+    Pane& beginDeciphering(const std::string& ext = ".txt") {
+        return beginOutput(PaneId::Plain, ext);
+    }
+
+    // Long runs in progress: views leave the panes alone meanwhile.
+    std::atomic<int> busy{0};
+
+private:
+    Interaction* ui_;
+    std::string startDir_;
+    std::map<std::string, std::unique_ptr<Tool>> tools_;  // by class name
+};
+
+}  // namespace qor

@@ -1,0 +1,225 @@
+#include "MainWindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QStatusTipEvent>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTime>
+#include <QTimer>
+#include <QToolBox>
+#include <QVBoxLayout>
+
+#include "Shell.h"
+#include "Text.h"
+#include "ToolWindow.h"
+#include "workbench/MainForm.h"
+#include "workbench/Registry.h"
+#include "workbench/Workbench.h"
+
+namespace qor::gui {
+
+namespace {
+QString barLabel(const BarItem& item) {
+    const ToolInfo* info = Registry::find(item.target);
+    if (item.target == "THillMatrixForm") return QStringLiteral("Matrix Tool");
+    return qs(info ? trim(info->title) : trim(item.target));
+}
+
+// The pane's text exactly as typed: raw text keeps no-break spaces, which the plain-text
+// conversion would turn into blanks.
+QString rawText(QPlainTextEdit* e) {
+    QString t = e->document()->toRawText();
+    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    t.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    return t;
+}
+}  // namespace
+
+MainWindow::MainWindow(Shell& shell, QWidget* parent)
+    : QMainWindow(parent),
+      shell_(shell),
+      form_(static_cast<TForm1&>(shell.workbench().tool("TForm1"))) {
+    shell.setMainWindow(this);
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(qs(form_.title()));
+    actions_ = buildMenus(menuBar(), form_, shell);
+
+    // Analysis bar: one page per group, items named by the window they open.
+    auto* barBox = new QWidget;
+    auto* barLay = new QVBoxLayout(barBox);
+    barLay->setContentsMargins(0, 0, 0, 0);
+    auto* barTitle = new QLabel(QStringLiteral("Analysis Tools"));
+    barTitle->setAlignment(Qt::AlignCenter);
+    barTitle->setStyleSheet(QStringLiteral("font-weight: bold; padding: 4px;"));
+    barLay->addWidget(barTitle);
+    bar_ = new QToolBox;
+    bar_->setObjectName(QStringLiteral("AnalysisBar"));
+    int openIndex = 0;
+    for (const auto& g : qor::analysisBar()) {
+        auto* list = new QListWidget;
+        list->setObjectName(qs(g.label));
+        for (const auto& it : g.items) {
+            auto* li = new QListWidgetItem(barLabel(it), list);
+            li->setData(Qt::UserRole, qs(it.handler));
+            if (!Registry::find(it.target)) {
+                li->setFlags(li->flags() & ~Qt::ItemIsEnabled);
+                li->setToolTip(QStringLiteral("Not available yet"));
+            }
+        }
+        connect(list, &QListWidget::itemActivated, this, [this](QListWidgetItem* li) {
+            shell_.dispatch(form_, bytes(li->data(Qt::UserRole).toString()));
+        });
+        connect(list, &QListWidget::itemClicked, this, [this](QListWidgetItem* li) {
+            shell_.dispatch(form_, bytes(li->data(Qt::UserRole).toString()));
+        });
+        int idx = bar_->addItem(list, qs(g.label));
+        if (g.label == kBarGroupOpenAtStart) openIndex = idx;
+    }
+    bar_->setCurrentIndex(openIndex);
+    barLay->addWidget(bar_, 1);
+    barBox->setMinimumWidth(230);
+
+    // The two panes.
+    auto* panes = new QSplitter(Qt::Vertical);
+    auto paneBox = [&](const QString& title, QPlainTextEdit* edit) {
+        auto* w = new QWidget;
+        auto* l = new QVBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        auto* t = new QLabel(title);
+        t->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        l->addWidget(t);
+        l->addWidget(edit, 1);
+        return w;
+    };
+    plainEdit_ = makePane(PaneId::Plain, 13);
+    cipherEdit_ = makePane(PaneId::Cipher, 10);
+    panes->addWidget(paneBox(QStringLiteral("Plaintext"), plainEdit_));
+    panes->addWidget(paneBox(QStringLiteral("Ciphertext"), cipherEdit_));
+
+    auto* split = new QSplitter(Qt::Horizontal);
+    split->addWidget(barBox);
+    split->addWidget(panes);
+    split->setStretchFactor(1, 1);
+
+    // Label line and status panes under the panes.
+    auto* statusBox = new QWidget;
+    auto* grid = new QGridLayout(statusBox);
+    grid->setContentsMargins(4, 2, 4, 2);
+    grid->setVerticalSpacing(1);
+    const char* heads[] = {"PlainText Addr", "Size", "CipherText Addr", "Size", "", ""};
+    const char* names[] = {"Status_PlainFN", "Status_PlainSize", "Status_CipherFN",
+                           "Status_CipherSize", "DisplayHints", "Clock"};
+    int stretch[] = {3, 1, 3, 1, 3, 1};
+    for (int i = 0; i < 6; ++i) {
+        auto* head = new QLabel(QString::fromLatin1(heads[i]));
+        grid->addWidget(head, 0, i);
+        auto* pane = new QLabel;
+        pane->setObjectName(QString::fromLatin1(names[i]));
+        pane->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        pane->setMinimumWidth(60);
+        grid->addWidget(pane, 1, i);
+        grid->setColumnStretch(i, stretch[i]);
+        if (i < 5) status_.push_back(pane);
+        else clock_ = pane;
+    }
+
+    auto* central = new QWidget;
+    auto* lay = new QVBoxLayout(central);
+    lay->setContentsMargins(6, 6, 6, 0);
+    lay->addWidget(split, 1);
+    lay->addWidget(statusBox);
+    setCentralWidget(central);
+
+    auto* tick = new QTimer(this);
+    connect(tick, &QTimer::timeout, this,
+            [this] { clock_->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))); });
+    tick->start(1000);
+    clock_->setText(QTime::currentTime().toString(QStringLiteral("hh:mm:ss")));
+
+    connect(&shell, &Shell::runStarted, this, [this] { refresh(); });
+    resize(1000, 700);
+    refresh();
+}
+
+Tool* MainWindow::tool() { return &form_; }
+
+QPlainTextEdit* MainWindow::makePane(PaneId id, int pointSize) {
+    auto* e = new QPlainTextEdit;
+    e->setObjectName(id == PaneId::Plain ? QStringLiteral("PlainEdit")
+                                         : QStringLiteral("CipherEdit"));
+    QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setPointSize(pointSize);
+    e->setFont(f);
+    e->setLineWrapMode(QPlainTextEdit::NoWrap);
+    connect(e, &QPlainTextEdit::textChanged, this, [this, id] { paneEdited(id); });
+    return e;
+}
+
+void MainWindow::paneEdited(PaneId id) {
+    if (updating_) return;
+    Workbench& wb = shell_.workbench();
+    Pane& p = wb.pane(id);
+    p.setText(bytes(rawText(paneEditor(id))));
+    seen_[id == PaneId::Plain ? 0 : 1] = p.revision();
+    form_.refreshStatus();
+    for (size_t i = 0; i < 4; ++i) status_[i]->setText(qs(form_.c(status_[i]->objectName().toStdString()).text));
+}
+
+void MainWindow::refresh() {
+    Workbench& wb = shell_.workbench();
+    bool busy = wb.busy > 0;
+    updating_ = true;
+    if (!busy) {
+        for (PaneId id : {PaneId::Plain, PaneId::Cipher}) {
+            Pane& p = wb.pane(id);
+            unsigned long& seen = seen_[id == PaneId::Plain ? 0 : 1];
+            if (p.revision() != seen) {
+                QString t = joinLines(p.lines());
+                if (rawText(paneEditor(id)) != t) paneEditor(id)->setPlainText(t);
+                seen = p.revision();
+            }
+        }
+        form_.refreshStatus();
+        for (auto* l : status_) l->setText(qs(form_.c(l->objectName().toStdString()).text));
+    }
+    // The panes belong to a long run until it ends.
+    plainEdit_->setReadOnly(busy);
+    cipherEdit_->setReadOnly(busy);
+    refreshMenus(actions_, form_, shell_.running());
+    updating_ = false;
+}
+
+void MainWindow::closeEvent(QCloseEvent* e) {
+    if (!form_.quitConfirmed) {
+        shell_.dispatch(form_, "Quit1Click");
+        if (!form_.quitConfirmed) {
+            e->ignore();
+            return;
+        }
+    }
+    shell_.stopAndWait();
+    e->accept();
+    QApplication::quit();
+}
+
+bool MainWindow::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) form_.FormActivate();
+    if (e->type() == QEvent::StatusTip) {
+        // Menu hints show in the hints pane while the item is under the pointer.
+        QString tip = static_cast<QStatusTipEvent*>(e)->tip();
+        status_[4]->setText(tip.isEmpty() ? qs(form_.text("DisplayHints")) : tip);
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+}  // namespace qor::gui

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "cli/cli.h"
+
+namespace qor {
+namespace {
+
+struct Result {
+    int status;
+    std::string out, err;
+};
+
+Result cli(std::vector<std::string> args) {
+    std::ostringstream out, err;
+    int status = runCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+class CliTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("qor-cli-" + std::to_string(::testing::UnitTest::GetInstance()
+                                                                 ->random_seed()) +
+                                 std::to_string(reinterpret_cast<uintptr_t>(this)));
+    void SetUp() override { std::filesystem::create_directories(dir); }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::string write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+        return (dir / name).string();
+    }
+};
+
+TEST_F(CliTest, KeywordExampleThroughTheRealExecutable) {
+    std::string msg = write("msg.txt", "Meet me at the old mill\nat noon.\n");
+    std::string cmd = std::string(QOR_CLI_PATH) + " run \"Keyword Cipher\" --plain " + msg +
+                      " --set EdKeyWord=crypto --set EdStartPos=x --do \"Set Key\" --do "
+                      "Encipher --show lblKW --show cipher";
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    std::array<char, 256> buf;
+    while (size_t n = fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
+    int status = pclose(p);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out,
+              "p t o a b d e f g h i j k l m n q s u v w x z c r y \n"
+              "kbbvkbpvvfbmjakgjj\npvlmml\n");
+}
+
+TEST_F(CliTest, PanesPersistAcrossStepsAndAnswersApplyToLaterSteps) {
+    std::string msg = write("msg.txt", "Hello World");
+    auto r = cli({"run", "Simple Shift Cipher", "--plain", msg, "--set", "ShiftKey=29", "--do",
+                  "Encipher", "--show", "cipher"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "khoorzruog\n");
+
+    // Enciphering twice: the second output asks about the changed pane; cancel keeps it.
+    r = cli({"run", "TShiftCipher", "--plain", msg, "--do", "Encipher", "--answer", "cancel",
+             "--set", "ShiftKey=1", "--do", "Encipher", "--set", "ShiftKey=3", "--do", "Decipher",
+             "--show", "plain"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "helloworld\n");
+}
+
+TEST_F(CliTest, ListsDescribesAndReportsErrorsWithStatus) {
+    auto r = cli({"list"});
+    EXPECT_NE(r.out.find("Keyword Cipher\tTKeyWordForm\n"), std::string::npos);
+    EXPECT_NE(r.out.find("QOR  Tessarin v4\tTForm1\n"), std::string::npos);
+
+    r = cli({"describe", "Affine Cipher"});
+    EXPECT_NE(r.out.find("component\ta\tfield\t5\n"), std::string::npos);
+    EXPECT_NE(r.out.find("command\tCreate Key\tAFKeyCreateClick\n"), std::string::npos);
+
+    r = cli({"describe", "TForm1"});
+    EXPECT_NE(r.out.find("command\tPlaintext > to Binary\tTexttoBinary1Click\n"),
+              std::string::npos);
+
+    EXPECT_EQ(cli({"run", "No Such Tool"}).status, 2);
+    EXPECT_EQ(cli({"run", "Affine Cipher", "--do", "Explode"}).status, 2);
+    EXPECT_EQ(cli({"run", "Affine Cipher", "--set", "zz=1"}).status, 2);
+    EXPECT_EQ(cli({"bogus"}).status, 2);
+
+    r = cli({"run", "Affine Cipher", "--set", "a=x", "--do", "Create Key"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "'x' is not a valid integer value\n");
+
+    // A hidden component prints nothing.
+    r = cli({"run", "Affine Cipher", "--set", "a=3", "--do", "Create Key", "--show",
+             "AffineKeyError", "--show", "lblAFKeyWord"});
+    EXPECT_EQ(r.out, "i l o r u x a d g j m p s v y b e h k n q t w z c f \n");
+}
+
+}  // namespace
+}  // namespace qor

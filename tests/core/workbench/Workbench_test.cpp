@@ -1,0 +1,160 @@
+#include "workbench/Workbench.h"
+
+#include <gtest/gtest.h>
+
+#include "TestWorkbench.h"
+#include "workbench/Errors.h"
+#include "workbench/MainForm.h"
+#include "workbench/TextFile.h"
+#include "workbench/Tool.h"
+
+namespace qor {
+namespace {
+
+using test::WorkbenchTest;
+
+TEST_F(WorkbenchTest, OpenClearsChangedFlagSoNewAsksNothing) {
+    writeFileBytes(dir.file("msg.txt"), "Hello there\nabc 12\n");
+    ui.openNames = {dir.file("msg.txt")};
+    wb.OpenPane(PaneId::Plain);
+    EXPECT_EQ(wb.plain.fileName(), "msg.txt");
+    EXPECT_EQ(wb.plain.sizeText(), "13");
+    EXPECT_FALSE(wb.plain.changed());
+    wb.NewPane(PaneId::Plain);
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_EQ(wb.plain.fileName(), "none");
+    EXPECT_EQ(wb.plain.sizeText(), "0");
+}
+
+TEST_F(WorkbenchTest, SavingKeepsTheChangedFlagAndAsksToOverwrite) {
+    wb.plain.setText("typed text");
+    ui.saveNames = {dir.file("a.txt")};
+    ASSERT_TRUE(wb.SavePane(PaneId::Plain));
+    EXPECT_EQ(wb.plain.fileName(), "a.txt");
+    EXPECT_EQ(readTextFile(dir.file("a.txt")), std::vector<std::string>{"typed text"});
+
+    ui.answers = {Answer::No};  // New asks about the saved-but-changed pane
+    wb.NewPane(PaneId::Plain);
+    ASSERT_EQ(ui.questions.size(), 1u);
+    EXPECT_EQ(ui.questions[0], "Save changes to a.txt?");
+
+    wb.plain.setText("other");
+    ui.saveNames = {dir.file("a.txt")};
+    ui.answers = {Answer::No};
+    EXPECT_FALSE(wb.SavePane(PaneId::Plain));
+    EXPECT_EQ(ui.questions.back(), "OK to overwrite " + dir.file("a.txt"));
+    EXPECT_EQ(readTextFile(dir.file("a.txt")), std::vector<std::string>{"typed text"});
+    EXPECT_EQ(wb.plain.fileName(), "none");
+}
+
+TEST_F(WorkbenchTest, CancelOrAnUnfinishedSaveEndsTheCommandWithPaneIntact) {
+    wb.cipher.setText("my work");
+    for (auto script : {std::vector<Answer>{Answer::Cancel}, std::vector<Answer>{Answer::Yes}}) {
+        ui.answers = {script.begin(), script.end()};
+        ui.saveNames.clear();  // the save dialog is cancelled after Yes
+        EXPECT_THROW(wb.beginEnciphering(".cip"), SilentAbort);
+        EXPECT_EQ(wb.cipher.lines(), std::vector<std::string>{"my work"});
+        EXPECT_EQ(wb.cipher.fileName(), "none");
+    }
+    // Yes and a finished save go on and replace the pane.
+    ui.answers = {Answer::Yes};
+    ui.saveNames = {dir.file("work.txt")};
+    wb.plain.setFileName("msg.txt");
+    Pane& out = wb.beginEnciphering(".cip");
+    EXPECT_TRUE(out.lines().empty());
+    EXPECT_EQ(out.fileName(), "msg.cip");
+    EXPECT_EQ(readTextFile(dir.file("work.txt")), std::vector<std::string>{"my work"});
+}
+
+TEST_F(WorkbenchTest, OutputQuotesTheOldNameBeforeRenaming) {
+    wb.cipher.setText("edited");
+    ui.answers = {Answer::No};
+    wb.beginEnciphering(".cip").append("x");
+    EXPECT_EQ(ui.questions, std::vector<std::string>{"Save changes to none?"});
+    EXPECT_EQ(wb.cipher.fileName(), "none.cip");
+    EXPECT_EQ(wb.cipher.sizeText(), "1");
+}
+
+TEST_F(WorkbenchTest, MissingReferenceFilesAreReportedAndLeaveEmptyTables) {
+    auto problems = wb.loadReferenceData();
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find(wb.resolve("QORdata/centiban.txt")), std::string::npos);
+    EXPECT_TRUE(wb.data.CentibanData.empty());
+    try {
+        wb.digramTable();
+        FAIL();
+    } catch (const UserError& e) {
+        EXPECT_STREQ(e.what(), "'' is not a valid integer value");
+    }
+}
+
+TEST(ReferenceDataTest, ShippedTablesHaveTheirShapeAndKnownFacts) {
+    ScriptedInteraction ui;
+    Workbench wb(ui, QOR_DATA_DIR);
+    ASSERT_TRUE(wb.loadReferenceData().empty());
+    ASSERT_EQ(wb.data.CentibanData.size(), 676u);
+    auto t = wb.digramTable();
+    EXPECT_GT(t['t' - 'a']['h' - 'a'], t['t' - 'a']['q' - 'a']);
+    EXPECT_GT(t['q' - 'a']['u' - 'a'], 0);
+    const auto& words = wb.data.WordData;
+    long long n = toInteger(words.at(0));
+    ASSERT_GT(n, 0);
+    ASSERT_LE(n, 500);
+    ASSERT_EQ(words.size(), static_cast<size_t>(1 + 2 * n));
+    bool sawThat = false;
+    for (long long i = 0; i < n; ++i) {
+        const std::string& w = words[1 + 2 * i];
+        const std::string& pattern = words[2 + 2 * i];
+        if (i > 0) {
+            EXPECT_LT(words[2 * i - 1], w);
+        }
+        std::string want;
+        std::string seen;
+        for (char ch : w) {
+            size_t at = seen.find(ch);
+            if (at == std::string::npos) {
+                seen.push_back(ch);
+                at = seen.size() - 1;
+            }
+            want += std::to_string(at + 1);
+        }
+        EXPECT_EQ(pattern, want) << w;
+        if (w == "that") sawThat = true;
+    }
+    EXPECT_TRUE(sawThat);
+    EXPECT_EQ(readFileBytes(std::string(QOR_DATA_DIR) + "/Centiban.txt"),
+              readFileBytes(std::string(QOR_DATA_DIR) + "/QORdata/centiban.txt"));
+}
+
+TEST(IntegerFieldTest, ParsesLikeTheFieldsDo) {
+    EXPECT_EQ(toInteger(" 1"), 1);
+    EXPECT_EQ(toInteger("-12"), -12);
+    EXPECT_EQ(toInteger("+7"), 7);
+    for (const char* bad : {"", "1 ", "x", "1.5", "--1", "99999999999999999999"}) {
+        try {
+            toInteger(bad);
+            FAIL() << bad;
+        } catch (const UserError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("'") + bad + "' is not a valid integer value");
+        }
+    }
+}
+
+TEST_F(WorkbenchTest, QuitAsksAboutTheMonitorLogAndEachChangedPane) {
+    auto& main = static_cast<TForm1&>(wb.tool("TForm1"));
+    main.Quit1Click();
+    EXPECT_TRUE(ui.questions.empty());
+    EXPECT_TRUE(main.quitConfirmed);
+
+    main.quitConfirmed = false;
+    wb.plain.setText("unsaved");
+    wb.show("TMonitorForm");
+    main.FormActivate();  // returning to the main window does not hide the unsaved log
+    ui.answers = {Answer::No, Answer::Cancel};
+    EXPECT_THROW(main.Quit1Click(), SilentAbort);
+    EXPECT_EQ(ui.questions, (std::vector<std::string>{"Save Monitor Report?", "Save changes to none?"}));
+    EXPECT_FALSE(main.quitConfirmed);
+}
+
+}  // namespace
+}  // namespace qor

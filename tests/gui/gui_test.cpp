@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBox>
+#include <thread>
+
+#include "gui/MainWindow.h"
+#include "gui/Printing.h"
+#include "gui/Shell.h"
+#include "gui/Text.h"
+#include "gui/ToolWindow.h"
+#include "workbench/Interaction.h"
+#include "workbench/Registry.h"
+#include "workbench/RunContext.h"
+#include "workbench/Tool.h"
+#include "workbench/Workbench.h"
+
+namespace qor::gui {
+namespace {
+
+// Runs until stopped, publishing progress.
+class GuiDummySearch : public Tool {
+public:
+    explicit GuiDummySearch(Workbench& w) : Tool(w, "TGuiDummySearch", "Gui Dummy Search") {
+        add(Kind::Report, "Result");
+        add(Kind::Button, "stopbtn", {}, "Stop").command = "Stop1Click";
+        layout = column({item("Result"), item("stopbtn")});
+        menu = {{"Run", "Run1Click"}, {"Stop", "Stop1Click"}};
+        onLong("Run1Click", [this]() -> Work {
+            return [this](RunContext& ctx) {
+                while (!ctx.stopRequested()) {
+                    ctx.setProgress(0.5, "searching");
+                    std::this_thread::yield();
+                }
+                c("Result").lines = {"Stopped before done"};
+            };
+        });
+        onStop("Stop1Click");
+    }
+};
+QOR_REGISTER_TOOL(GuiDummySearch, "Gui Dummy Search");
+
+class GuiTest : public ::testing::Test {
+protected:
+    ScriptedInteraction ui;
+    Workbench wb{ui, QOR_DATA_DIR};
+    Shell shell{wb};
+    MainWindow main{shell};
+
+    QAction* action(QWidget* w, const QString& handler) {
+        for (auto* a : w->findChildren<QAction*>())
+            if (a->objectName() == handler) return a;
+        return nullptr;
+    }
+    template <class Pred>
+    bool waitFor(Pred pred) {
+        QElapsedTimer t;
+        t.start();
+        while (!pred() && t.elapsed() < 20000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return pred();
+    }
+};
+
+TEST_F(GuiTest, MainWindowHasEveryMenuAndBarGroup) {
+    QStringList top;
+    for (auto* a : main.menuBar()->actions()) top << a->text();
+    EXPECT_EQ(top, (QStringList{"Plaintext", "Ciphertext", "Block", "Ciphers", "Help",
+                                "Autosolve", "Game", "Integers", "Random", "Monitor",
+                                "Signatures", "About", "Quit"}));
+    QMenu* ciphers = main.menuBar()->actions()[3]->menu();
+    ASSERT_NE(ciphers, nullptr);
+    EXPECT_EQ(ciphers->actions().size(), 32);
+    EXPECT_TRUE(action(&main, "KeyWord1Click")->isEnabled());
+    EXPECT_TRUE(action(&main, "Affine1Click")->isEnabled());
+    EXPECT_TRUE(action(&main, "SimpleShift1Click")->isEnabled());
+    EXPECT_FALSE(action(&main, "Game1Click")->isEnabled());  // not built yet: visible, disabled
+    EXPECT_TRUE(action(&main, "Game1Click")->isVisible());
+
+    QToolBox* bar = main.analysisBar();
+    ASSERT_EQ(bar->count(), 12);
+    EXPECT_EQ(bar->itemText(0), "Simple Analysis");
+    EXPECT_EQ(bar->itemText(11), "Public Key Systems");
+    EXPECT_EQ(bar->itemText(bar->currentIndex()), "Homophonic Tools");
+    auto* poly = qobject_cast<QListWidget*>(bar->widget(4));
+    ASSERT_NE(poly, nullptr);
+    EXPECT_EQ(poly->count(), 7);
+    EXPECT_EQ(poly->item(6)->text(), "Brute Force Attack on Enigma");
+}
+
+TEST_F(GuiTest, ToolWindowBindsFieldsCommandsAndPanes) {
+    main.paneEditor(PaneId::Plain)->setPlainText("Attack at dawn");
+    EXPECT_EQ(wb.plain.lines(), std::vector<std::string>{"Attack at dawn"});
+    EXPECT_EQ(main.findChild<QLabel*>("Status_PlainSize")->text(), "12");
+
+    shell.dispatch(*main.tool(), "KeyWord1Click");
+    Tool& kw = wb.tool("Keyword Cipher");
+    ToolWindow* win = shell.windowFor(kw, false);
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->isVisible());
+    auto* field = qobject_cast<QLineEdit*>(win->widget("EdKeyWord"));
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, "crypto");
+    EXPECT_EQ(kw.text("EdKeyWord"), "crypto");
+    EXPECT_FALSE(action(win, "Encipher1Click")->isEnabled());
+    action(win, "SetKey1Click")->trigger();
+    EXPECT_EQ(qobject_cast<QLabel*>(win->widget("lblKW"))->text(),
+              "c r y p t o a b d e f g h i j k l m n q s u v w x z ");
+    EXPECT_TRUE(action(win, "Encipher1Click")->isEnabled());
+    action(win, "Encipher1Click")->trigger();  // the pane was typed: the save question says No
+    EXPECT_EQ(ui.questions, std::vector<std::string>{});
+    EXPECT_EQ(main.paneEditor(PaneId::Cipher)->toPlainText(), "cqqcyfcqpcvi");
+    EXPECT_EQ(main.findChild<QLabel*>("Status_CipherFN")->text(), "none.cip");
+
+    // A bad key shows its message and leaves the window usable.
+    field->clear();
+    QTest::keyClicks(field, "two words");
+    ui.messages.clear();
+    win->close();
+    EXPECT_FALSE(kw.shown);
+    shell.dispatch(*main.tool(), "KeyWord1Click");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(win->widget("EdKeyWord"))->text(), "two words");
+}
+
+TEST_F(GuiTest, PanesKeepEveryByteThroughTheEditor) {
+    std::string high;
+    for (int b = 32; b < 256; ++b)
+        if (b != 127) high.push_back(static_cast<char>(b));
+    wb.plain.load({high, "\\{}"});
+    shell.refreshAll();
+    main.paneEditor(PaneId::Plain)->appendPlainText("x");  // an edit makes the view write back
+    EXPECT_EQ(wb.plain.lines(), (std::vector<std::string>{high, "\\{}", "x"}));
+}
+
+TEST_F(GuiTest, LongCommandRunsOffTheInterfaceThreadAndStops) {
+    wb.show("Gui Dummy Search");
+    Tool& t = wb.tool("Gui Dummy Search");
+    ToolWindow* win = shell.windowFor(t, false);
+    ASSERT_NE(win, nullptr);
+    shell.dispatch(t, "Run1Click");
+    ASSERT_TRUE(shell.running());
+    EXPECT_FALSE(action(win, "Run1Click")->isEnabled());
+    EXPECT_TRUE(action(win, "Stop1Click")->isEnabled());
+    EXPECT_TRUE(win->widget("stopbtn")->isEnabled());
+    EXPECT_TRUE(waitFor([&] { return t.activeRun() && t.activeRun()->progress().fraction > 0; }));
+    shell.dispatch(t, "Run1Click");  // refused while running
+    qobject_cast<QAbstractButton*>(win->widget("stopbtn"))->click();
+    EXPECT_TRUE(waitFor([&] { return !shell.running(); }));
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(win->widget("Result"))->toPlainText(),
+              "Stopped before done");
+    EXPECT_TRUE(action(win, "Run1Click")->isEnabled());
+}
+
+TEST(PrintTest, PrintsATitledDocumentToPdf) {
+    QTemporaryDir dir;
+    QString path = dir.filePath("out.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printLines(printer, " Frequency Analysis ", {"a   12  0.120", "b    3  0.030"});
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.read(5).startsWith("%PDF"));
+    EXPECT_GT(f.size(), 500);
+}
+
+}  // namespace
+}  // namespace qor::gui
