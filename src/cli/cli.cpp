@@ -99,7 +99,14 @@ void setComponent(Tool& tool, const std::string& assignment) {
     if (!comp->onChange.empty()) tool.invoke(comp->onChange);
 }
 
+// A menu item that exists but has no action does nothing, as in the window.
+bool isInertItem(const Tool& tool, const std::string& spec) {
+    const MenuItem* m = tool.menuItem(spec);
+    return m && m->handler.empty() && m->items.empty();
+}
+
 void doCommand(Tool& tool, const std::string& spec) {
+    if (isInertItem(tool, spec)) return;
     std::string handler = tool.resolveCommand(spec);
     if (handler.empty()) throw BadCommandLine("no command " + spec + " in " + tool.title());
     if (!tool.commandEnabled(handler)) throw UserError("The command " + spec + " is disabled.");
@@ -145,7 +152,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
             steps.push_back([&tool, v] { setComponent(tool, v); });
         } else if (opt == "--do") {
             std::string v = value();
-            if (tool.resolveCommand(v).empty())
+            if (tool.resolveCommand(v).empty() && !isInertItem(tool, v))
                 throw BadCommandLine("no command " + v + " in " + tool.title());
             steps.push_back([&tool, v] { doCommand(tool, v); });
         } else if (opt == "--answer") {

@@ -174,7 +174,9 @@ public:
     // Shared conventions of every tool window.
     void closeWindow();                          // "Close" / "Quit": hide
     void showHelp();                             // "Help": show helpClass
-    void saveReport(const std::string& name);    // "Save" of a report area
+    // "Save" of a report area; the dialog adds defaultExt to a name typed without one
+    // (empty: "rtf" for a rich report, "txt" otherwise).
+    void saveReport(const std::string& name, const std::string& defaultExt = {});
     void printReport(const std::string& name);   // "Print" of a report area
     // Appends the dated three-line monitor entry when the monitor is on.
     void monitorEntry(const std::string& entryText);

@@ -1,6 +1,7 @@
 #include "ciphers/classical/SimpleShift.h"
 
 #include "workbench/HelpWindow.h"
+#include "workbench/LetterLines.h"
 #include "workbench/Registry.h"
 #include "workbench/Workbench.h"
 
@@ -8,8 +9,7 @@ namespace qor {
 
 std::vector<std::string> shiftLetters(const std::vector<std::string>& lines, long long k) {
     int shift = static_cast<int>(((k % 26) + 26) % 26);
-    std::vector<std::string> out;
-    std::string cur;
+    std::string letters;
     for (const auto& line : lines)
         for (unsigned char c : line) {
             if (c <= 64 || c >= 123) continue;
@@ -17,14 +17,9 @@ std::vector<std::string> shiftLetters(const std::vector<std::string>& lines, lon
             if (c > 90) continue;
             int code = c + shift;
             if (code > 90) code -= 26;
-            cur.push_back(static_cast<char>(code + 32));
-            if (cur.size() == 60) {
-                out.push_back(std::move(cur));
-                cur.clear();
-            }
+            letters.push_back(static_cast<char>(code + 32));
         }
-    out.push_back(cur);
-    return out;
+    return letterLines(letters, 60);
 }
 
 TShiftCipher::TShiftCipher(Workbench& w) : Tool(w, "TShiftCipher", "Simple Shift Cipher") {

@@ -1,0 +1,100 @@
+#include "ciphers/classical/VCipher.h"
+
+#include "workbench/LetterLines.h"
+#include "workbench/Errors.h"
+#include "workbench/HelpWindow.h"
+#include "workbench/Registry.h"
+#include "workbench/Workbench.h"
+
+namespace qor {
+
+std::string keyLetters(const std::string& typed, const std::string& fieldCaption) {
+    std::string key;
+    for (char ch : toLower(typed))
+        if (ch >= 'a' && ch <= 'z') key.push_back(ch);
+    if (key.empty())
+        throw UserError("The " + fieldCaption + " must hold at least one letter from a to z.");
+    return key;
+}
+
+namespace {
+
+std::string vigenere(const std::string& letters, const std::string& key, int sign) {
+    std::string out;
+    out.reserve(letters.size());
+    size_t j = 0;
+    for (char p : letters) {
+        int c = (p - 'a' + sign * (key[j] - 'a') + 26) % 26;
+        out.push_back(static_cast<char>('a' + c));
+        if (++j == key.size()) j = 0;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string vigenereEncipher(const std::string& letters, const std::string& key) {
+    return vigenere(letters, key, 1);
+}
+
+std::string vigenereDecipher(const std::string& letters, const std::string& key) {
+    return vigenere(letters, key, -1);
+}
+
+TVCipherForm::TVCipherForm(Workbench& w) : Tool(w, "TVCipherForm", "Vigenere Cipher") {
+    add(Kind::Edit, "entVCKey", "KeyWord", "lamp").width = 24;
+    layout = column({row({item("entVCKey"), stretch()})});
+    menu = {{"Encipher", "VencipherClick"},
+            {"Decipher", "VdecipherClick"},
+            {"Help", "Help1Click"},
+            {"Quit", "Quit1Click"}};
+    helpClass = "TVigenereHelpForm";
+    on("VencipherClick", [this] { VencipherClick(); });
+    on("VdecipherClick", [this] { VdecipherClick(); });
+    on("Help1Click", [this] { showHelp(); });
+    on("Quit1Click", [this] { closeWindow(); });
+}
+
+// The key is checked before the target pane is touched, so a bad key loses nothing.
+void TVCipherForm::VencipherClick() {
+    std::string key = keyLetters(text("entVCKey"), "key word");
+    std::string source = wb.plain.letterStream();
+    Pane& out = wb.beginEnciphering(".cip");
+    for (auto& l : letterLines(vigenereEncipher(source, key), kPolyLineWidth))
+        out.append(std::move(l));
+}
+
+void TVCipherForm::VdecipherClick() {
+    std::string key = keyLetters(text("entVCKey"), "key word");
+    std::string source = wb.cipher.letterStream();
+    Pane& out = wb.beginDeciphering(".txt");
+    for (auto& l : letterLines(vigenereDecipher(source, key), kPolyLineWidth))
+        out.append(std::move(l));
+}
+
+class TVigenereHelpForm : public HelpWindow {
+public:
+    explicit TVigenereHelpForm(Workbench& w)
+        : HelpWindow(w, "TVigenereHelpForm", "Vigenere Cipher Help",
+                     {"The Vigenere cipher shifts each letter by the key letter above it. The "
+                      "key word is written over the text again and again: key letter a "
+                      "shifts by 0, b by 1, and so on up to z, which shifts by 25. With the "
+                      "key lemon, attackatdawn becomes lxfopvefrnhr.",
+                      "",
+                      "Type the key word and choose Encipher: the letters of the plaintext "
+                      "pane appear in the ciphertext pane in lines of 61 lower-case letters. "
+                      "Blanks, digits and punctuation are dropped, and so are any characters "
+                      "of the key word other than letters; capitals count as small letters.",
+                      "",
+                      "Decipher shifts the letters of the ciphertext pane back with the same "
+                      "key word.",
+                      "",
+                      "To break the cipher, find the key length with the Index of Coincidence "
+                      "and Keyword Length tools, split the text with Subdivide Ciphertext, "
+                      "and solve each part as a shift cipher."}) {}
+};
+
+QOR_REGISTER_TOOL(TVCipherForm, "Vigenere Cipher");
+QOR_REGISTER_TOOL(TVigenereHelpForm, "Vigenere Cipher Help");
+
+}  // namespace qor
