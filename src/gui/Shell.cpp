@@ -88,6 +88,17 @@ void Shell::dispatch(Tool& tool, const std::string& handler) {
     if (main_ && &tool == main_->tool() && static_cast<TForm1&>(tool).quitConfirmed) main_->close();
 }
 
+void Shell::guard(const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const SilentAbort&) {
+    } catch (const UserError& e) {
+        showError(qs(e.what()));
+    } catch (const std::exception& e) {
+        showError(QStringLiteral("Unexpected error: ") + qs(e.what()));
+    }
+}
+
 void Shell::startRun(Tool& tool, std::function<void(RunContext&)> work) {
     run_ = new RunContext;
     runTool_ = &tool;

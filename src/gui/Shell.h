@@ -4,6 +4,7 @@
 // user-interface thread, and refreshes the views afterwards.
 #include <QObject>
 #include <QPointer>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -35,6 +36,8 @@ public:
 
     // Runs one command of a tool; never throws.
     void dispatch(Tool& tool, const std::string& handler);
+    // Runs model code outside a command (window events): errors are shown, never thrown.
+    void guard(const std::function<void()>& fn);
     // Re-reads every visible window from its model.
     void refreshAll();
     // Coalesces refresh requests made while a command runs (e.g. by pane observers).

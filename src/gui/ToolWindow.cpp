@@ -402,7 +402,11 @@ void ToolWindow::refresh() {
         return;
     }
     updating_ = true;
-    tool_.refresh();
+    try {
+        tool_.refresh();
+    } catch (const std::exception&) {
+        // A half-typed field may not parse yet; the next command reports it properly.
+    }
     for (auto& b : bindings_) {
         b.refresh();
         if (b.caption) b.caption->setText(qs(b.comp->caption));
@@ -451,7 +455,7 @@ void ToolWindow::closeEvent(QCloseEvent* e) {
 
 bool ToolWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !shell_.running()) {
-        tool_.FormActivate();
+        shell_.guard([this] { tool_.FormActivate(); });
         refresh();
     }
     return QMainWindow::event(e);
