@@ -8,6 +8,7 @@
 #include "gui/Shell.h"
 #include "gui/Text.h"
 #include "gui/ToolWindow.h"
+#include "workbench/MainForm.h"
 #include "workbench/Registry.h"
 #include "workbench/Workbench.h"
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
                                                    QStringLiteral(".png")));
                 wb.hide(wb.tool(info->className));
             }
+            // Nothing to save or ask about: the pictures are all this run is for.
+            static_cast<qor::TForm1&>(wb.tool("TForm1")).quitConfirmed = true;
             QApplication::quit();
         });
         return app.exec();

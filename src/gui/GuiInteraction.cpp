@@ -11,6 +11,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include "ChartWidget.h"
 #include "Text.h"
 #include "Printing.h"
 
@@ -61,6 +62,10 @@ bool GuiInteraction::print(const std::string& title, const std::vector<std::stri
     if (dlg.exec() != QDialog::Accepted) return false;
     printLines(printer, title, lines);
     return true;
+}
+
+bool GuiInteraction::printChart(const ChartState& chart) {
+    return printChartWithDialog(parentWidget(), chart, fullView(chart));
 }
 
 void GuiInteraction::openDocument(const std::string& path) {

@@ -12,6 +12,7 @@ public:
     std::optional<std::string> saveFileName(const std::string& defaultExt) override;
     bool print(const std::string& title, const std::vector<std::string>& lines) override;
     void openDocument(const std::string& path) override;
+    bool printChart(const ChartState& chart) override;
 };
 
 }  // namespace qor::gui

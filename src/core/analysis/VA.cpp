@@ -114,26 +114,13 @@ void TVA1Form::Run1Click() {
     setText("rptBestL", best ? std::to_string(best) : "-");
 }
 
-namespace {
-
-// The report is a rich-text document; the dialog adds no extension of its own.
-void saveList(Workbench& wb, const Component& report) {
-    auto path = wb.ui().saveFileName("");
-    if (!path) return;
-    if (std::filesystem::exists(*path) &&
-        wb.ui().confirm("OK to overwrite " + *path) != Answer::Yes)
-        return;
-    writeRichFile(*path, report.show());
-}
-
-}  // namespace
-
 void TVA1Form::Strings1Click() {
     wb.ui().print(" Strings and Distances ", c("mem_StringList").show());
 }
 void TVA1Form::Factors1Click() { wb.ui().print(" Keyword Lengths ", c("mem_FactorList").show()); }
-void TVA1Form::Strings2Click() { saveList(wb, c("mem_StringList")); }
-void TVA1Form::Factors2Click() { saveList(wb, c("mem_FactorList")); }
+// Rich-text documents; the dialog adds no extension of its own.
+void TVA1Form::Strings2Click() { saveReport("mem_StringList", ""); }
+void TVA1Form::Factors2Click() { saveReport("mem_FactorList", ""); }
 
 QOR_REGISTER_TOOL(TVA1Form, "Keyword Length");
 

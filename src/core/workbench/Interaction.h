@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "workbench/Tool.h"
+
 namespace qor {
 
 enum class Answer { Yes, No, Cancel };
@@ -23,6 +25,11 @@ public:
     virtual bool print(const std::string& title, const std::vector<std::string>& lines) = 0;
     // Asks the system to open a document with its viewer.
     virtual void openDocument(const std::string& path) = 0;
+    // Prints a bar chart as one page; false when cancelled or where nothing can draw it.
+    virtual bool printChart(const ChartState& chart) {
+        (void)chart;
+        return false;
+    }
 };
 
 // Answers from queues, falling back to defaults; records what was asked.
@@ -35,6 +42,7 @@ public:
 
     std::vector<std::string> questions, messages, opened;
     std::vector<std::pair<std::string, std::vector<std::string>>> printed;
+    std::vector<ChartState> printedCharts;
 
     Answer confirm(const std::string& question) override {
         questions.push_back(question);
@@ -61,6 +69,10 @@ public:
         return printResult;
     }
     void openDocument(const std::string& path) override { opened.push_back(path); }
+    bool printChart(const ChartState& chart) override {
+        if (printResult) printedCharts.push_back(chart);
+        return printResult;
+    }
 };
 
 }  // namespace qor

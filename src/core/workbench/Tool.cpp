@@ -345,9 +345,9 @@ void Tool::showHelp() {
     if (!helpClass.empty()) wb.show(helpClass);
 }
 
-void Tool::saveReport(const std::string& name, const std::string& defaultExt) {
+void Tool::saveReport(const std::string& name, const char* defaultExt) {
     const Component& comp = c(name);
-    auto path = wb.ui().saveFileName(!defaultExt.empty() ? defaultExt : comp.rich ? "rtf" : "txt");
+    auto path = wb.ui().saveFileName(defaultExt ? defaultExt : comp.rich ? "rtf" : "txt");
     if (!path) return;
     if (std::filesystem::exists(*path) &&
         wb.ui().confirm("OK to overwrite " + *path) != Answer::Yes)

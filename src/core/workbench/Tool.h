@@ -175,8 +175,8 @@ public:
     void closeWindow();                          // "Close" / "Quit": hide
     void showHelp();                             // "Help": show helpClass
     // "Save" of a report area; the dialog adds defaultExt to a name typed without one
-    // (empty: "rtf" for a rich report, "txt" otherwise).
-    void saveReport(const std::string& name, const std::string& defaultExt = {});
+    // (nullptr: "rtf" for a rich report, "txt" otherwise; "": no extension).
+    void saveReport(const std::string& name, const char* defaultExt = nullptr);
     void printReport(const std::string& name);   // "Print" of a report area
     // Appends the dated three-line monitor entry when the monitor is on.
     void monitorEntry(const std::string& entryText);
