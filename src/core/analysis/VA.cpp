@@ -56,8 +56,12 @@ int bestKeyLength(const FactorCounts& f) {
 
 std::string repeatLine(const std::string& letters, const Repeat& r, long long maxSize) {
     long long pad = maxSize + 3 - static_cast<long long>(r.length);
-    return " " + letters.substr(r.pos, r.length) + std::string(pad > 0 ? pad : 0, ' ') + "   " +
-           format("%6lld", r.distance);
+    std::string line = " ";
+    line.append(letters, r.pos, r.length);
+    line.append(static_cast<size_t>(pad > 0 ? pad : 0), ' ');
+    line += "   ";
+    line += format("%6lld", r.distance);
+    return line;
 }
 
 TVA1Form::TVA1Form(Workbench& w) : Tool(w, "TVA1Form", "Keyword Length") {

@@ -95,7 +95,7 @@ public:
         auto& text = add(Kind::Report, "AboutText");
         text.monospace = false;
         text.width = 60;
-        text.height = 18;
+        text.height = 24;
         text.lines = {
             "Welcome to QOR, a workbench for learning cryptology.",
             "",
