@@ -68,6 +68,18 @@ TEST_F(CliTest, PanesPersistAcrossStepsAndAnswersApplyToLaterSteps) {
     EXPECT_EQ(r.out, "helloworld\n");
 }
 
+TEST_F(CliTest, MainWindowConversionsRoundTripThroughBinary) {
+    std::string msg = write("msg.txt", "Hi {x}\n");
+    auto r = cli({"run", "TForm1", "--plain", msg, "--do", "Plaintext > to Binary", "--show",
+                  "cipher", "--do", "Ciphertext > Binary to Text", "--show", "plain", "--show",
+                  "Status_CipherFN"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "01001000   01101001   00100000   01111011   01111000   01111101   \n"
+              "Hi {x}\n"
+              "msg.bin\n");
+}
+
 TEST_F(CliTest, ListsDescribesAndReportsErrorsWithStatus) {
     auto r = cli({"list"});
     EXPECT_NE(r.out.find("Keyword Cipher\tTKeyWordForm\n"), std::string::npos);

@@ -309,9 +309,17 @@ std::string Tool::resolveCommand(const std::string& spec) const {
         }
     });
     if (hits == 1) return found;
+    // A button by name, else by caption; of several buttons with one caption the one
+    // the user can see and press wins.
     for (const auto& comp : components_)
-        if (comp.kind == Kind::Button && (comp.name == want || trim(comp.text) == want))
-            return comp.command;
+        if (comp.kind == Kind::Button && comp.name == want) return comp.command;
+    const Component* byCaption = nullptr;
+    for (const auto& comp : components_)
+        if (comp.kind == Kind::Button && trim(comp.text) == want) {
+            if (comp.visible && comp.enabled) return comp.command;
+            if (!byCaption) byCaption = &comp;
+        }
+    if (byCaption) return byCaption->command;
     if (handlers_.count(want)) return want;
     return {};
 }
