@@ -60,9 +60,11 @@ void addMenuItems(QWidget* parent, const std::vector<MenuItem>& items, const std
 
 QFont fixedFont() { return QFontDatabase::systemFont(QFontDatabase::FixedFont); }
 
-QString colorStyle(const std::string& color) {
-    if (color.empty()) return {};
-    return QStringLiteral("color: %1;").arg(qs(color));
+QString colorStyle(const std::string& color, const std::string& background = {}) {
+    QString style;
+    if (!color.empty()) style += QStringLiteral("color: %1;").arg(qs(color));
+    if (!background.empty()) style += QStringLiteral("background-color: %1;").arg(qs(background));
+    return style;
 }
 
 }  // namespace
@@ -169,7 +171,7 @@ QWidget* ToolWindow::makeComponent(Component& comp) {
         widget = l;
         refresh = [l, c] {
             l->setText(qs(c->text));
-            l->setStyleSheet(colorStyle(c->color));
+            l->setStyleSheet(colorStyle(c->color, c->background));
         };
         break;
     }
@@ -185,7 +187,7 @@ QWidget* ToolWindow::makeComponent(Component& comp) {
         refresh = [e, c] {
             QString t = qs(c->text);
             if (e->text() != t) e->setText(t);
-            e->setStyleSheet(colorStyle(c->color));
+            e->setStyleSheet(colorStyle(c->color, c->background));
         };
         break;
     }

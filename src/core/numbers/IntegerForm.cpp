@@ -292,6 +292,10 @@ TIntegerForm::TIntegerForm(Workbench& w) : Tool(w, "TIntegerForm", "Long Integer
     std::vector<Layout> slotRows;
     for (auto& cells : slots) slotRows.push_back(line(std::move(cells)));
     Layout special = group("Special Functions", std::move(slotRows));
+    // Progress and result fields stand out on a pale information background.
+    for (const char* name : {"newprime", "runnum", "LT", "cyclenum", "primegenmr", "pgmrrun",
+                             "mrcycle", "rvalue", "f1value", "f2value"})
+        c(name).background = "#ffffe1";
     layout =
         column({line({item("sign"), item("EnterInteger")}),
                 row({keypad, column({item("Screen"), line({item("time")})})}), special, stretch()});

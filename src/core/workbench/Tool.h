@@ -63,6 +63,7 @@ struct Component {
     bool rich = false;          // a Report saved as a rich-text document
     bool monospace = false;     // show in a fixed-width font
     std::string color;          // "" for the default, else a name such as "red" or "green"
+    std::string background;     // "" for the default, else a colour name or "#rrggbb"
     int minimum = 0, maximum = 100;  // Spin
     int width = 0;                   // preferred width in characters, 0 for the default
     int height = 0;                  // preferred number of lines, 0 for the default
