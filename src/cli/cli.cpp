@@ -224,6 +224,9 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return 1;
     } catch (const SilentAbort&) {
         return 0;
+    } catch (const std::exception& e) {
+        err << "qor-cli: unexpected error: " << e.what() << "\n";
+        return 1;
     }
 }
 

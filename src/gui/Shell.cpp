@@ -83,6 +83,8 @@ void Shell::dispatch(Tool& tool, const std::string& handler) {
     } catch (const std::exception& e) {
         refreshAll();
         showError(QStringLiteral("Unexpected error: ") + qs(e.what()));
+    } catch (...) {
+        showError(QStringLiteral("Unexpected error."));
     }
     refreshAll();
     if (main_ && &tool == main_->tool() && static_cast<TForm1&>(tool).quitConfirmed) main_->close();
@@ -96,6 +98,8 @@ void Shell::guard(const std::function<void()>& fn) {
         showError(qs(e.what()));
     } catch (const std::exception& e) {
         showError(QStringLiteral("Unexpected error: ") + qs(e.what()));
+    } catch (...) {
+        showError(QStringLiteral("Unexpected error."));
     }
 }
 
@@ -112,6 +116,8 @@ void Shell::startRun(Tool& tool, std::function<void(RunContext&)> work) {
         } catch (const SilentAbort&) {
         } catch (const std::exception& e) {
             runError_ = e.what();  // read only after the thread ended
+        } catch (...) {
+            runError_ = "The run ended with an unknown error.";
         }
     });
     connect(thread_, &QThread::finished, this, [this] {
