@@ -212,7 +212,7 @@ void MainWindow::closeEvent(QCloseEvent* e) {
 }
 
 bool MainWindow::event(QEvent* e) {
-    if (e->type() == QEvent::WindowActivate) form_.FormActivate();
+    if (e->type() == QEvent::WindowActivate && !shell_.activatedByDialog()) form_.FormActivate();
     if (e->type() == QEvent::StatusTip) {
         // Menu hints show in the hints pane while the item is under the pointer.
         QString tip = static_cast<QStatusTipEvent*>(e)->tip();

@@ -1,6 +1,8 @@
 #include "Shell.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QThread>
 #include <QTimer>
@@ -15,7 +17,19 @@
 
 namespace qor::gui {
 
+namespace {
+QElapsedTimer& clock() {
+    static QElapsedTimer t = [] {
+        QElapsedTimer e;
+        e.start();
+        return e;
+    }();
+    return t;
+}
+}  // namespace
+
 Shell::Shell(Workbench& wb) : wb_(wb) {
+    if (qApp) qApp->installEventFilter(this);
     wb_.onWindow = [this](Tool& t, bool show) { onWindow(t, show); };
     // Observers may fire on a worker thread during a long run; the run's end refreshes.
     auto poke = [this] {
@@ -88,6 +102,16 @@ void Shell::dispatch(Tool& tool, const std::string& handler) {
     }
     refreshAll();
     if (main_ && &tool == main_->tool() && static_cast<TForm1&>(tool).quitConfirmed) main_->close();
+}
+
+bool Shell::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched))
+        dialogClosedAt_ = clock().elapsed();
+    return QObject::eventFilter(watched, event);
+}
+
+bool Shell::activatedByDialog() const {
+    return dialogClosedAt_ >= 0 && clock().elapsed() - dialogClosedAt_ < 500;
 }
 
 void Shell::guard(const std::function<void()>& fn) {

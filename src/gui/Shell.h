@@ -48,6 +48,12 @@ public:
     Tool* runningTool() const { return runTool_; }
     // Asks a running long command to stop and waits for it to end.
     void stopAndWait();
+    // True when a window is activated only because one of our dialogs just closed: the
+    // user did not come back to it from elsewhere, so its activation handler is skipped.
+    bool activatedByDialog() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 signals:
     void runStarted();
@@ -67,6 +73,7 @@ private:
     Tool* runTool_ = nullptr;
     QThread* thread_ = nullptr;
     std::string runError_;
+    qint64 dialogClosedAt_ = -1;  // msecs since start, of the last dialog that closed
 };
 
 }  // namespace qor::gui

@@ -457,7 +457,7 @@ void ToolWindow::closeEvent(QCloseEvent* e) {
 
 bool ToolWindow::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !shell_.running()) {
-        shell_.guard([this] { tool_.FormActivate(); });
+        if (!shell_.activatedByDialog()) shell_.guard([this] { tool_.FormActivate(); });
         refresh();
     }
     return QMainWindow::event(e);

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -51,6 +52,15 @@ public:
     }
 };
 QOR_REGISTER_TOOL(GuiDummySearch, "Gui Dummy Search");
+
+// Counts how often the user came back to its window.
+class GuiActivationCounter : public Tool {
+public:
+    explicit GuiActivationCounter(Workbench& w) : Tool(w, "TGuiActivationCounter", "Counter") {}
+    void FormActivate() override { ++activations; }
+    int activations = 0;
+};
+QOR_REGISTER_TOOL(GuiActivationCounter, "Gui Activation Counter");
 
 class GuiTest : public ::testing::Test {
 protected:
@@ -160,6 +170,21 @@ TEST_F(GuiTest, LongCommandRunsOffTheInterfaceThreadAndStops) {
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(win->widget("Result"))->toPlainText(),
               "Stopped before done");
     EXPECT_TRUE(action(win, "Run1Click")->isEnabled());
+}
+
+TEST_F(GuiTest, ClosingOurOwnDialogIsNotAReturnToTheWindow) {
+    auto& t = static_cast<GuiActivationCounter&>(wb.tool("Gui Activation Counter"));
+    wb.show(t);
+    ToolWindow* win = shell.windowFor(t, false);
+    ASSERT_NE(win, nullptr);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(win, &activate);
+    EXPECT_EQ(t.activations, 1);
+    QDialog dialog;  // a question or message box that the window opened
+    dialog.show();
+    dialog.hide();
+    QApplication::sendEvent(win, &activate);
+    EXPECT_EQ(t.activations, 1);
 }
 
 TEST(PrintTest, PrintsATitledDocumentToPdf) {
