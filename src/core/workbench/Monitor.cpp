@@ -39,6 +39,12 @@ void TMonitorForm::entry(const std::string& text) {
     unsaved_ = true;
 }
 
+void TMonitorForm::detail(const std::string& text) {
+    auto& lines = c("Report").lines;
+    lines.insert(lines.end(), {" ", text, "  "});
+    unsaved_ = true;
+}
+
 void TMonitorForm::ONOFF1Click() {
     if (wb.MonitorOn) {
         wb.MonitorOn = wb.MonitorWasOn = false;

@@ -16,6 +16,8 @@ public:
 
     // " ", text + date and time, "  "
     void entry(const std::string& text);
+    // " ", text, "  ": details of the run an entry announced.
+    void detail(const std::string& text);
     // Writes the log to Mon.rpt under StartDir.
     void saveReport();
     // Entries written since the log was last saved or opened.

@@ -78,6 +78,10 @@ void Workbench::monitorEntry(const std::string& entryText) {
     if (MonitorOn) monitor().entry(entryText);
 }
 
+void Workbench::monitorDetail(const std::string& text) {
+    if (MonitorOn) monitor().detail(text);
+}
+
 Tool* Workbench::existing(const std::string& key) {
     const ToolInfo* info = Registry::find(key);
     if (!info) return nullptr;

@@ -63,6 +63,7 @@ public:
     bool MonitorShown = false;
     TMonitorForm& monitor();
     void monitorEntry(const std::string& entryText);  // only while MonitorOn
+    void monitorDetail(const std::string& text);      // undated block, only while MonitorOn
     // Current date and time as "date  time"; replaceable in tests.
     std::function<std::string()> clock;
 

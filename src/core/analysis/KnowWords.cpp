@@ -1,0 +1,83 @@
+#include "analysis/KnowWords.h"
+
+#include <algorithm>
+
+#include "analysis/Pattern.h"
+#include "workbench/Errors.h"
+#include "workbench/Monitor.h"
+#include "workbench/Pane.h"
+#include "workbench/Registry.h"
+#include "workbench/Workbench.h"
+
+namespace qor {
+
+KnownWordCounts knownWordCounts(const std::string& letters, const std::string& word) {
+    KnownWordCounts counts{};
+    const std::size_t n = word.size();
+    if (n == 0 || n > letters.size()) return counts;
+    // The byte form of the pattern: the decimal one is ambiguous from twelve letters on.
+    const std::string key = patternKey(word);
+    for (std::size_t s = 0; s + n <= letters.size(); ++s) {
+        if (patternKey(letters.substr(s, n)) != key) continue;
+        for (std::size_t j = 0; j < n; ++j)
+            ++counts[static_cast<std::size_t>(letters[s + j] - 'a')]
+                    [static_cast<std::size_t>(word[j] - 'a')];
+    }
+    return counts;
+}
+
+std::vector<std::string> knownWordReport(const KnownWordCounts& counts, const std::string& word) {
+    std::vector<std::string> lines;
+    std::string head;
+    for (char p : word) head += std::string(7, ' ') + p;
+    lines.push_back(head);
+    for (std::size_t x = 0; x < 26; ++x) {
+        std::string line = std::string(" ") + static_cast<char>('a' + x) + "  ";
+        for (char p : word)
+            line +=
+                "  " + format("%4lld",
+                              static_cast<long long>(counts[x][static_cast<std::size_t>(p - 'a')]));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+TKnownWord::TKnownWord(Workbench& w) : Tool(w, "TKnownWord", "Known Words") {
+    add(Kind::Edit, "PWord", "Enter Known Word:", "the").width = 20;
+    auto& pattern = add(Kind::Label, "dsp_pattern", {}, "123");
+    pattern.monospace = true;
+    // Monospaced like the report below it, so the heading keeps its blanks.
+    add(Kind::Label, "lblPossHead", {},
+        "PlainText Letter                           Known Word Letters")
+        .monospace = true;
+    auto& poss = add(Kind::Report, "Poss");
+    poss.monospace = true;
+    poss.width = 64;
+    poss.height = 28;
+
+    layout = column(
+        {row({item("PWord"), item("dsp_pattern"), stretch()}), item("lblPossHead"), item("Poss")});
+    menu = {{"Run", "Run1Click"}, {"Quit", "Quit1Click"}};
+    printTitle = " Known Words ";
+
+    on("Run1Click", [this] { Run1Click(); });
+    on("Quit1Click", [this] { closeWindow(); });
+}
+
+void TKnownWord::Run1Click() {
+    const std::string typed = trim(text("PWord"));
+    const std::string word = toLower(typed);
+    if (word.empty()) throw UserError("Enter the known word to search for");
+    if (!std::all_of(word.begin(), word.end(), [](char ch) { return ch >= 'a' && ch <= 'z'; }))
+        throw UserError("'" + typed + "' is not a word: use the letters a to z only");
+
+    monitorEntry("Ran Known Word Analysis - ");
+    wb.monitorDetail("searching for: " + typed);
+
+    setText("dsp_pattern", letterPattern(word));
+    c("Poss").lines = knownWordReport(knownWordCounts(wb.cipher.letterStream(), word), word);
+}
+
+QOR_REGISTER_TOOL(TKnownWord, "Known Words");
+
+}  // namespace qor
