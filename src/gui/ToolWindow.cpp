@@ -168,6 +168,7 @@ QWidget* ToolWindow::makeComponent(Component& comp) {
         if (comp.monospace) l->setFont(fixedFont());
         // Sentences wrap; alphabets and tables keep their lines.
         else if (comp.text.size() > 60) l->setWordWrap(true);
+        if (comp.width > 0) l->setMinimumWidth(charW * comp.width);
         widget = l;
         refresh = [l, c] {
             l->setText(qs(c->text));
