@@ -1,5 +1,7 @@
 #include "ciphers/bits/SHA1.h"
 
+#include "ciphers/bits/BlockBuffer.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -60,22 +62,7 @@ void Sha1::block(const std::uint8_t* p) {
 }
 
 Sha1& Sha1::update(std::string_view bytes) {
-    const auto* p = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    std::size_t n = bytes.size();
-    length_ += n;
-    if (used_ > 0) {
-        std::size_t take = std::min(n, buf_.size() - used_);
-        std::memcpy(buf_.data() + used_, p, take);
-        used_ += take;
-        p += take;
-        n -= take;
-        if (used_ < buf_.size()) return *this;
-        block(buf_.data());
-        used_ = 0;
-    }
-    for (; n >= 64; p += 64, n -= 64) block(p);
-    if (n > 0) std::memcpy(buf_.data(), p, n);
-    used_ = n;
+    feedBlocks(buf_, used_, length_, bytes, [this](const std::uint8_t* b) { block(b); });
     return *this;
 }
 
