@@ -218,4 +218,29 @@ std::vector<std::string> blockLetters(std::string_view letters, size_t n) {
     return lines;
 }
 
+std::string shownCharacter(char ch) {
+    auto code = static_cast<unsigned char>(ch);
+    if (code > 32 && code < 127) return std::string("\"") + ch + "\"";
+    return "the character with code " + std::to_string(code);
+}
+
+std::string binaryCipherDigits(const std::vector<std::string>& lines,
+                               const BadDigitMessage& badChar, const char* lastUnit) {
+    std::string digits;
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        for (size_t i = 0; i < line.size(); ++i) {
+            char ch = line[i];
+            if (ch == ' ' || ch == '\t') continue;
+            if (ch != '0' && ch != '1') throw UserError(badChar(n + 1, i + 1, shownCharacter(ch)));
+            digits += ch;
+        }
+    }
+    if (digits.size() % 8 != 0)
+        throw UserError(format("The ciphertext holds %zu binary digits, not a multiple of 8: "
+                               "its last %s of %zu digits is incomplete.",
+                               digits.size(), lastUnit, digits.size() % 8));
+    return digits;
+}
+
 }  // namespace qor

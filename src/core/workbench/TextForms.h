@@ -8,6 +8,7 @@
 // text -> bits -> text gives back every byte. Where a routine reads bits it counts '1'
 // as one and any other character as zero.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,5 +86,17 @@ std::string readNumberForm(const std::vector<std::string>& lines, int k);
 // followed by one blank; a line is closed as soon as it holds more than 40 letters. An
 // incomplete last block ends the last line with no blank after it. No letters, no lines.
 std::vector<std::string> blockLetters(std::string_view letters, size_t n);
+
+// How a character is named in a message: "x" when printable, else by its code.
+std::string shownCharacter(char ch);
+
+// The binary digits of a ciphertext pane for the ciphers that read whole bytes: the lines
+// joined, blanks and tabs dropped. Any other character would decipher into wrong text
+// unnoticed, so it is refused with badChar(line, column, shownCharacter(ch)) (1-based);
+// a count that is not a multiple of 8 is refused too, naming the incomplete lastUnit.
+using BadDigitMessage =
+    std::function<std::string(size_t line, size_t column, const std::string& shown)>;
+std::string binaryCipherDigits(const std::vector<std::string>& lines,
+                               const BadDigitMessage& badChar, const char* lastUnit);
 
 }  // namespace qor

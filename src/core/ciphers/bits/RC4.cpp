@@ -63,36 +63,16 @@ namespace {
 
 const char* const kKeyFields[4] = {"kn1", "kn2", "kn3", "kn4"};
 
-// How a character of the ciphertext is named in a message, printable or not.
-std::string shownChar(char ch) {
-    auto code = static_cast<unsigned char>(ch);
-    if (code > 32 && code < 127) return format("\"%c\"", ch);
-    return format("the character with code %u", code);
-}
-
-// The ciphertext digits: the lines joined, blanks and tabs dropped. Anything but binary
-// digits would decipher into wrong text unnoticed, so it is refused.
+// The ciphertext digits, blanks dropped, anything else refused.
 std::string cipherDigits(const std::vector<std::string>& lines) {
-    std::string digits;
-    for (size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
-        for (size_t i = 0; i < line.size(); ++i) {
-            char ch = line[i];
-            if (ch == ' ' || ch == '\t') continue;
-            if (ch != '0' && ch != '1')
-                throw UserError(
-                    format("The ciphertext may hold only the binary digits 0 and 1, "
-                           "but line %zu has %s at position %zu.",
-                           n + 1, shownChar(ch).c_str(), i + 1));
-            digits += ch;
-        }
-    }
-    if (digits.size() % 8 != 0)
-        throw UserError(
-            format("The ciphertext holds %zu binary digits, not a multiple of 8: "
-                   "its last character of %zu digits is incomplete.",
-                   digits.size(), digits.size() % 8));
-    return digits;
+    return binaryCipherDigits(
+        lines,
+        [](size_t line, size_t column, const std::string& shown) {
+            return format("The ciphertext may hold only the binary digits 0 and 1, "
+                          "but line %zu has %s at position %zu.",
+                          line, shown.c_str(), column);
+        },
+        "character");
 }
 
 // Lines of width characters; nothing for an empty text.

@@ -27,12 +27,6 @@ unsigned parseBlock(std::string_view bits, const char* what) {
     return v;
 }
 
-std::string shownChar(char ch) {
-    auto code = static_cast<unsigned char>(ch);
-    if (code >= 32 && code < 127) return std::string("\"") + ch + "\"";
-    return "the character with code " + std::to_string(code);
-}
-
 }  // namespace
 
 bool validSdesKey(long long key) {
@@ -107,26 +101,14 @@ std::string sdesDecipher(std::string_view digits, const SdesSubkeys& k) {
 }
 
 std::string sdesCipherDigits(const std::vector<std::string>& lines) {
-    std::string digits;
-    for (size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
-        for (size_t i = 0; i < line.size(); ++i) {
-            char ch = line[i];
-            if (ch == ' ' || ch == '\t') continue;
-            if (ch != '0' && ch != '1')
-                throw UserError(
-                    format("Line %zu, column %zu of the ciphertext holds %s: S-DES "
-                           "deciphers only the binary digits 0 and 1.",
-                           n + 1, i + 1, shownChar(ch).c_str()));
-            digits += ch;
-        }
-    }
-    if (digits.size() % 8 != 0)
-        throw UserError(
-            format("The ciphertext holds %zu binary digits, not a multiple of 8: "
-                   "its last block of %zu digits is incomplete.",
-                   digits.size(), digits.size() % 8));
-    return digits;
+    return binaryCipherDigits(
+        lines,
+        [](size_t line, size_t column, const std::string& shown) {
+            return format("Line %zu, column %zu of the ciphertext holds %s: S-DES "
+                          "deciphers only the binary digits 0 and 1.",
+                          line, column, shown.c_str());
+        },
+        "block");
 }
 
 // ---- the window
