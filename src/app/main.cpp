@@ -87,16 +87,19 @@ int main(int argc, char** argv) {
                 }
                 wb.hide(wb.tool(info->className));
             }
-            // The presentation viewer, on the first worked example of a deck.
+            // The presentation viewer: a slide with a picture, then a worked example.
             auto& viewer = ui.slideViewer();
             if (viewer.open(qor::gui::qs(wb.resolve("HelpFiles/simpleshifthelp.md"))).isEmpty()) {
                 viewer.show();
-                viewer.showSlide(2);
-                QElapsedTimer settle;
-                settle.start();
-                while (settle.elapsed() < 1000)
-                    QApplication::processEvents(QEventLoop::AllEvents, 20);
-                viewer.grab().save(dir.filePath(QStringLiteral("SlideViewer.png")));
+                for (int slide : {1, 3}) {
+                    viewer.showSlide(slide);
+                    QElapsedTimer settle;
+                    settle.start();
+                    while (settle.elapsed() < 1000)
+                        QApplication::processEvents(QEventLoop::AllEvents, 20);
+                    viewer.grab().save(
+                        dir.filePath(QStringLiteral("SlideViewer-%1.png").arg(slide + 1)));
+                }
                 viewer.hide();
             }
             // Nothing to save or ask about: the pictures are all this run is for.
