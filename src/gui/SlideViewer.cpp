@@ -10,7 +10,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextFrame>
+#include <QTextTable>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -41,6 +45,32 @@ public:
         return image.isNull() ? QVariant() : QVariant(image);
     }
 };
+
+// Markdown comes without a style sheet: code blocks get a tinted background and tables
+// room around their cells, so that examples stand out from the prose.
+void dressSlide(QTextDocument* doc) {
+    QTextCursor cursor(doc);
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (!b.blockFormat().hasProperty(QTextFormat::BlockCodeFence)) continue;
+        QTextBlockFormat f = b.blockFormat();
+        f.setBackground(QColor(0xf1, 0xf3, 0xf6));
+        f.setLeftMargin(12);
+        f.setTopMargin(0);
+        f.setBottomMargin(0);
+        cursor.setPosition(b.position());
+        cursor.setBlockFormat(f);
+    }
+    for (QTextFrame* frame : doc->rootFrame()->childFrames()) {
+        auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        QTextTableFormat f = table->format();
+        f.setCellPadding(5);
+        f.setCellSpacing(0);
+        f.setBorderCollapse(true);
+        f.setBorderBrush(QColor(0x9a, 0xa5, 0xb1));
+        table->setFormat(f);
+    }
+}
 
 }  // namespace
 
@@ -104,6 +134,7 @@ void SlideViewer::showSlide(int index) {
     else
         browser_->setMarkdown(
             QString::fromStdString(deck_.slides[static_cast<size_t>(index_)].markdown));
+    dressSlide(browser_->document());
     number_->setText(slideNumber());
     previous_->setEnabled(index_ > 0);
     next_->setEnabled(index_ + 1 < count());
