@@ -1,6 +1,7 @@
 // The worked examples of the help presentations are what the tools produce: each one is
 // run again through qor-cli's own driver and its output compared to the letter.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,9 +23,7 @@ std::string joinLines(const std::vector<std::string>& lines) {
 }
 
 TEST(HelpDecksTest, WorkedExamplesMatchTheToolsAndTheSlides) {
-    fs::path tmp =
-        fs::temp_directory_path() /
-        ("qor-decks-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::path tmp = fs::temp_directory_path() / ("qor-decks-" + std::to_string(::getpid()));
     fs::create_directories(tmp);
     size_t decks = 0;
     for (const auto& entry : fs::directory_iterator(fs::path(QOR_DATA_DIR) / "HelpFiles")) {
@@ -73,7 +72,7 @@ TEST(HelpDecksTest, TheCommandLinePrintsADeckAndNamesAMissingOne) {
     EXPECT_NE(out.str().find("--- Slide 1 of "), std::string::npos);
     EXPECT_NE(out.str().find("simpleshifthelp.md"), std::string::npos);
 
-    fs::path empty = fs::temp_directory_path() / "qor-decks-empty";
+    fs::path empty = fs::temp_directory_path() / ("qor-decks-empty-" + std::to_string(::getpid()));
     fs::create_directories(empty);
     std::ostringstream out2, err2;
     EXPECT_EQ(runCli({"run", "QOR HELP", "--data", empty.string(), "--do", "Getting Started"}, out2,
