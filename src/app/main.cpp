@@ -12,6 +12,7 @@
 #include "gui/GuiInteraction.h"
 #include "gui/MainWindow.h"
 #include "gui/Shell.h"
+#include "gui/SlideViewer.h"
 #include "gui/Text.h"
 #include "gui/ToolWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -85,6 +86,21 @@ int main(int argc, char** argv) {
                                      area->viewport()->height());
                 }
                 wb.hide(wb.tool(info->className));
+            }
+            // The presentation viewer: a slide with a picture, then a worked example.
+            auto& viewer = ui.slideViewer();
+            if (viewer.open(qor::gui::qs(wb.resolve("HelpFiles/simpleshifthelp.md"))).isEmpty()) {
+                viewer.show();
+                for (int slide : {1, 3}) {
+                    viewer.showSlide(slide);
+                    QElapsedTimer settle;
+                    settle.start();
+                    while (settle.elapsed() < 1000)
+                        QApplication::processEvents(QEventLoop::AllEvents, 20);
+                    viewer.grab().save(
+                        dir.filePath(QStringLiteral("SlideViewer-%1.png").arg(slide + 1)));
+                }
+                viewer.hide();
             }
             // Nothing to save or ask about: the pictures are all this run is for.
             static_cast<qor::TForm1&>(wb.tool("TForm1")).quitConfirmed = true;

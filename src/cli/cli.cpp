@@ -8,6 +8,7 @@
 
 #include "workbench/Errors.h"
 #include "workbench/Interaction.h"
+#include "workbench/Presentation.h"
 #include "workbench/Registry.h"
 #include "workbench/TextFile.h"
 #include "workbench/Tool.h"
@@ -31,7 +32,7 @@ struct BadCommandLine : std::runtime_error {
 
 class CliInteraction : public Interaction {
 public:
-    explicit CliInteraction(std::ostream& err) : err_(err) {}
+    CliInteraction(std::ostream& out, std::ostream& err) : out_(out), err_(err) {}
     Answer answer = Answer::No;
     Answer confirm(const std::string&) override { return answer; }
     void message(const std::string& text) override { err_ << text << "\n"; }
@@ -39,9 +40,17 @@ public:
     std::optional<std::string> openFileName(const FileDialog&) override { return {}; }
     std::optional<std::string> saveFileName(const FileDialog&) override { return {}; }
     bool print(const std::string&, const std::vector<std::string>&) override { return false; }
-    void openDocument(const std::string&) override {}
+    // A help presentation is printed slide by slide, the way the viewer pages it.
+    void openDocument(const std::string& path) override {
+        Deck deck = parseDeck(readFileBytes(path));
+        out_ << path << "\n";
+        for (size_t i = 0; i < deck.slides.size(); ++i)
+            out_ << "\n--- Slide " << i + 1 << " of " << deck.slides.size() << " ---\n"
+                 << deck.slides[i].markdown;
+    }
 
 private:
+    std::ostream& out_;
     std::ostream& err_;
 };
 
@@ -132,7 +141,7 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
         if (args[i] == "--data") dataDir = args[i + 1];
     if (dataDir.empty()) dataDir = defaultStartDir();
 
-    CliInteraction ui(err);
+    CliInteraction ui(out, err);
     Workbench wb(ui, std::filesystem::absolute(dataDir).string());
     for (const auto& problem : wb.loadReferenceData()) err << problem << "\n";
     Tool& tool = findTool(wb, toolName);
@@ -227,7 +236,7 @@ int runCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         }
         if (args[0] == "describe") {
             if (args.size() != 2) throw BadCommandLine("describe needs one tool");
-            CliInteraction ui(err);
+            CliInteraction ui(out, err);
             Workbench wb(ui, defaultStartDir());
             Tool& tool = findTool(wb, args[1]);
             for (const auto& c : tool.components())

@@ -14,6 +14,7 @@
 
 #include "ChartWidget.h"
 #include "Printing.h"
+#include "SlideViewer.h"
 #include "Text.h"
 #include "workbench/Errors.h"
 
@@ -115,8 +116,28 @@ bool GuiInteraction::printChart(const ChartState& chart) {
     return printChartWithDialog(parentWidget(), chart, fullView(chart));
 }
 
+GuiInteraction::GuiInteraction() = default;
+GuiInteraction::~GuiInteraction() = default;
+
+SlideViewer& GuiInteraction::slideViewer() {
+    if (!viewer_) viewer_ = std::make_unique<SlideViewer>();
+    return *viewer_;
+}
+
 void GuiInteraction::openDocument(const std::string& path) {
     QString p = QString::fromLocal8Bit(path.c_str());
+    // Our own presentations show in the program; anything else goes to the desktop's viewer.
+    if (p.endsWith(QStringLiteral(".md"), Qt::CaseInsensitive)) {
+        QString problem = slideViewer().open(p);
+        if (!problem.isEmpty()) {
+            QMessageBox::warning(parentWidget(), QStringLiteral("QOR"), problem);
+            return;
+        }
+        viewer_->show();
+        viewer_->raise();
+        viewer_->activateWindow();
+        return;
+    }
     if (!QFileInfo::exists(p) || !QDesktopServices::openUrl(QUrl::fromLocalFile(p)))
         QMessageBox::warning(parentWidget(), QStringLiteral("QOR"),
                              QStringLiteral("Cannot open \"%1\".").arg(p));

@@ -144,7 +144,7 @@ public:
                       "",
                       "The lower list tries all 312 keys and shows the five under which the "
                       "whole ciphertext has letter frequencies closest to English."},
-                     "HelpFiles\\AffineAnalysisHelp.pps") {}
+                     "HelpFiles\\AffineAnalysisHelp.md") {}
 };
 
 QOR_REGISTER_TOOL(TAAForm, "Affine Analysis");

@@ -156,7 +156,7 @@ public:
                       "For the ciphertext-key variant use AutoKey Analysis: under the right "
                       "key length its listing reads as plaintext from the letter after the key "
                       "on."},
-                     "HelpFiles\\AutoPlainAttack.pps") {}
+                     "HelpFiles\\AutoPlainAttack.md") {}
 };
 
 QOR_REGISTER_TOOL(TAutoKeyForm1, "AutoKey Analysis");

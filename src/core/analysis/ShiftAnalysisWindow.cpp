@@ -65,7 +65,7 @@ public:
                       "of the whole ciphertext come closest to the letter frequencies of "
                       "English, best first. Check the first of them against its sample line.",
                       "", "Each run adds its list under the earlier ones; Print prints them all."},
-                     "HelpFiles\\ShiftAnalysisHelp.pps") {}
+                     "HelpFiles\\ShiftAnalysisHelp.md") {}
 };
 
 QOR_REGISTER_TOOL(Tshift2form, "Shift Cipher Analysis");

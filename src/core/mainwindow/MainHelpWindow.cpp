@@ -1,5 +1,6 @@
 // The main help window: a welcome text and menus that open the slide-show presentations
 // in HelpFiles under StartDir.
+#include "workbench/Presentation.h"
 #include "workbench/Registry.h"
 #include "workbench/Tool.h"
 #include "workbench/Workbench.h"
@@ -15,38 +16,37 @@ struct Presentation {
 };
 
 const Presentation kCiphers[] = {
-    {"Simple Shift", "SimpleShift1Click", "HelpFiles\\simpleshifthelp.pps"},
-    {"Keyword", "Keyword1Click", "HelpFiles\\KeywordHelp.pps"},
-    {"ADFGVX Cipher", "ADFGVXCipher1Click", "HelpFiles\\ADFHelp.pps"},
-    {"Affine", "Affine1Click", "HelpFiles\\AffineHelp.pps"},
-    {"Autokey Ciphertext", "AutokeyCiphertext1Click", "HelpFiles\\autokeyciphertexthelp.pps"},
-    {"Autokey Plaintext", "AutokeyPlaintext1Click", "HelpFiles\\autokeyplainhelp.pps"},
-    {"Bazeries Cipher", "BazeriesCipher1Click", "HelpFiles\\BazeriesHelp.pps"},
-    {"Multiliteral Cipher", "MultiliteralCipher1Click", "HelpFiles\\MultiliteralHelp.pps"},
-    {"Vigenere Cipher", "VigenereCipher2Click", "HelpFiles\\VigenereHelp.pps"},
-    {"Rotor Cipher", "RotorCipher1Click", "HelpFiles\\rotorcipherhelp.pps"},
-    {"Playfair Cipher", "PlayfairCipher1Click", "HelpFiles\\playfairhelp.pps"},
-    {"Hill Cipher", "HillCipher1Click", "HelpFiles\\hillhelp.pps"},
-    {"Permutation Cipher", "PermutationCipher1Click", "HelpFiles\\permhelp.pps"},
-    {"Column Transposition", "ColumnTransposition1Click", "HelpFiles\\columnthelp.pps"},
-    {"Double Column Transposition", "DoubleColumnTransposition1Click",
-     "HelpFiles\\doublethelp.pps"},
-    {"Simple Homophonic", "SimpleHomophonic1Click", "HelpFiles\\simplehomophonichelp.pps"},
+    {"Simple Shift", "SimpleShift1Click", "HelpFiles\\simpleshifthelp.md"},
+    {"Keyword", "Keyword1Click", "HelpFiles\\KeywordHelp.md"},
+    {"ADFGVX Cipher", "ADFGVXCipher1Click", "HelpFiles\\ADFHelp.md"},
+    {"Affine", "Affine1Click", "HelpFiles\\AffineHelp.md"},
+    {"Autokey Ciphertext", "AutokeyCiphertext1Click", "HelpFiles\\autokeyciphertexthelp.md"},
+    {"Autokey Plaintext", "AutokeyPlaintext1Click", "HelpFiles\\autokeyplainhelp.md"},
+    {"Bazeries Cipher", "BazeriesCipher1Click", "HelpFiles\\BazeriesHelp.md"},
+    {"Multiliteral Cipher", "MultiliteralCipher1Click", "HelpFiles\\MultiliteralHelp.md"},
+    {"Vigenere Cipher", "VigenereCipher2Click", "HelpFiles\\VigenereHelp.md"},
+    {"Rotor Cipher", "RotorCipher1Click", "HelpFiles\\rotorcipherhelp.md"},
+    {"Playfair Cipher", "PlayfairCipher1Click", "HelpFiles\\playfairhelp.md"},
+    {"Hill Cipher", "HillCipher1Click", "HelpFiles\\hillhelp.md"},
+    {"Permutation Cipher", "PermutationCipher1Click", "HelpFiles\\permhelp.md"},
+    {"Column Transposition", "ColumnTransposition1Click", "HelpFiles\\columnthelp.md"},
+    {"Double Column Transposition", "DoubleColumnTransposition1Click", "HelpFiles\\doublethelp.md"},
+    {"Simple Homophonic", "SimpleHomophonic1Click", "HelpFiles\\simplehomophonichelp.md"},
 };
 
 const Presentation kAnalysis[] = {
-    {"Simple shift", "Simpleshift2Click", "HelpFiles\\ShiftAnalysisHelp.pps"},
-    {"Affine Analysis", "AffineAnalysis1Click", "HelpFiles\\AffineAnalysisHelp.pps"},
-    {"Vigenere Cipher", "VigenereCipher1Click", "HelpFiles\\BreakingVHelp.pps"},
-    {"Keyword Cipher", "KeywordCipher1Click", "HelpFiles\\KeywordCrypto.pps"},
-    {"AutoPlaintext", "AutoPlaintext1Click", "HelpFiles\\AutoPlainAttack.pps"},
-    {"Identifying Playfair", "IdentifyingPlayfair1Click", "HelpFiles\\playfairidhelp.pps"},
-    {"Breaking Hill", "BreakingHill1Click", "HelpFiles\\breakinghillhelp.pps"},
-    {"Breaking a Permutation", "BreakingaPermutation1Click", "HelpFiles\\breakpermhelp.pps"},
+    {"Simple shift", "Simpleshift2Click", "HelpFiles\\ShiftAnalysisHelp.md"},
+    {"Affine Analysis", "AffineAnalysis1Click", "HelpFiles\\AffineAnalysisHelp.md"},
+    {"Vigenere Cipher", "VigenereCipher1Click", "HelpFiles\\BreakingVHelp.md"},
+    {"Keyword Cipher", "KeywordCipher1Click", "HelpFiles\\KeywordCrypto.md"},
+    {"AutoPlaintext", "AutoPlaintext1Click", "HelpFiles\\AutoPlainAttack.md"},
+    {"Identifying Playfair", "IdentifyingPlayfair1Click", "HelpFiles\\playfairidhelp.md"},
+    {"Breaking Hill", "BreakingHill1Click", "HelpFiles\\breakinghillhelp.md"},
+    {"Breaking a Permutation", "BreakingaPermutation1Click", "HelpFiles\\breakpermhelp.md"},
     {"Breaking a Column Transposition", "BreakinaColumnTransposition1Click",
-     "HelpFiles\\breakingcolumnthelp.pps"},
-    {"Breaking a Double Column", "BreakingaDoubleColumn1Click", "HelpFiles\\breakingdthelp.pps"},
-    {"Breaking a Homophonic", "BreakingaHomophonic1Click", "HelpFiles\\breakinghomophonic.pps"},
+     "HelpFiles\\breakingcolumnthelp.md"},
+    {"Breaking a Double Column", "BreakingaDoubleColumn1Click", "HelpFiles\\breakingdthelp.md"},
+    {"Breaking a Homophonic", "BreakingaHomophonic1Click", "HelpFiles\\breakinghomophonic.md"},
 };
 
 }  // namespace
@@ -61,7 +61,7 @@ public:
         text.lines = {"Welcome to the help of the workbench.", "",
                       "Choose a category from the menu: Getting Started for a first tour, "
                       "Ciphers for how each cipher works, Analysis for how to break them. Each "
-                      "item opens a slide show from the HelpFiles folder.",
+                      "item opens a slide show in its own window.",
                       "", "Most tool windows also have a Help command of their own."};
         layout = column({item("Welcome")});
 
@@ -69,7 +69,7 @@ public:
         for (const auto& p : kCiphers) addPresentation(ciphers, p);
         for (const auto& p : kAnalysis) addPresentation(analysis, p);
         menu = {{"Getting Started", "GettingStarted1Click",
-                 [this] { open("HelpFiles\\General Help.pps"); }},
+                 [this] { open("HelpFiles\\General Help.md"); }},
                 {"Procedures", "", {{"QOR Game Feature"}, {"References"}, {"Running QOR"}}},
                 ciphers,
                 analysis,
@@ -83,7 +83,7 @@ private:
         on(p.handler, [this, file] { open(file); });
     }
     // Names resolve under StartDir, whatever folder a file dialog left behind.
-    void open(const std::string& file) { wb.ui().openDocument(wb.resolve(file)); }
+    void open(const std::string& file) { openPresentation(wb, file); }
 };
 
 class TAboutQORForm : public Tool {

@@ -1,5 +1,6 @@
 #include "workbench/HelpWindow.h"
 
+#include "workbench/Presentation.h"
 #include "workbench/Workbench.h"
 
 namespace qor {
@@ -16,7 +17,7 @@ HelpWindow::HelpWindow(Workbench& w, std::string className, std::string title,
     layout = column({item("HelpText")});
     if (!presentation.empty()) {
         menu.push_back({"Presentation", "Presentation1Click",
-                        [this, presentation] { wb.ui().openDocument(wb.resolve(presentation)); }});
+                        [this, presentation] { openPresentation(wb, presentation); }});
     }
     menu.push_back({closeLabel, "Close1Click", close()});
 }

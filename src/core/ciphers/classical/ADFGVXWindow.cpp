@@ -115,7 +115,7 @@ public:
                       "",
                       "Decipher undoes both steps. The d letters that completed the last row "
                       "come out as the symbols of the cells they name."},
-                     "HelpFiles\\ADFHelp.pps") {}
+                     "HelpFiles\\ADFHelp.md") {}
 };
 
 QOR_REGISTER_TOOL(TADFGVXForm, "ADFGVX Cipher");

@@ -77,7 +77,7 @@ public:
                       "the plain alphabet. Encipher and Decipher work line by line and keep "
                       "only the letters.",
                       "", "Presentation opens the slide show about this cipher."},
-                     "HelpFiles\\AffineHelp.pps") {}
+                     "HelpFiles\\AffineHelp.md") {}
 };
 
 QOR_REGISTER_TOOL(TAffineForm, "Affine Cipher");
