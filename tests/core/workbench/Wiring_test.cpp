@@ -21,7 +21,6 @@ const std::set<std::string> kToolsStillToCome = {
     "Double Column Analysis",
     "Permuation Worksheet",
     "Permutation Cipher Analysis",
-    "QOR Challenge Game",
 };
 
 TEST(WiringTest, EveryRegisteredToolIsWiredUp) {
