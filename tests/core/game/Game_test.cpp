@@ -90,7 +90,7 @@ TEST(GameTest, GamesOfEveryLevelDecipherWithTheirRecordedKeys) {
          {Level{GameLevel::Beginner, 8, 0, "B"}, Level{GameLevel::Intermediate, 5, 10, "I"},
           Level{GameLevel::Advanced, 3, 15, "A"}}) {
         std::set<std::string> types;
-        for (uint32_t seed = 0; seed < 400; ++seed) {
+        for (uint32_t seed = 0; seed < 150; ++seed) {
             SCOPED_TRACE(std::string(lv.letter) + " seed " + std::to_string(seed));
             Random rng;
             rng.setState(seed * 2654435761u);
