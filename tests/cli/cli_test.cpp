@@ -158,8 +158,8 @@ namespace {
 // Each run is a new program: the game lives in the files of the data folder between runs.
 TEST_F(CliTest, ChallengeGamePlayedOverSeveralRuns) {
     const std::string data = dir.string();
-    auto r = cli({"run", "QOR Challenge Game", "--data", data, "--set", "ent_NewPlayer=Ann",
-                  "--do", "ent_PlayerNameKeyPress", "--do", "New Game", "--show", "rptGames"});
+    auto r = cli({"run", "QOR Challenge Game", "--data", data, "--set", "ent_NewPlayer=Ann", "--do",
+                  "ent_PlayerNameKeyPress", "--do", "New Game", "--show", "rptGames"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind(" Game_1      B       ", 0), 0u) << r.out;
 
