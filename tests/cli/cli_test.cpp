@@ -163,7 +163,7 @@ TEST_F(CliTest, ChallengeGamePlayedOverSeveralRuns) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out.rfind(" Game_1      B       ", 0), 0u) << r.out;
 
-    r = cli({"run", "Game Clues", "--data", data, "--set", "Clues=Complete Solution", "--do",
+    r = cli({"run", "Game Clues", "--data", data, "--set", "Clues=Complete Solution  (all)", "--do",
              "Report Clue", "--show", "mClue"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string type = r.out.substr(13, r.out.find('\n') - 13);

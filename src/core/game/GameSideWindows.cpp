@@ -83,10 +83,10 @@ void TSolution::Enter1Click() {
 Tclueform::Tclueform(Workbench& w) : Tool(w, "Tclueform", "Game Clues") {
     add(Kind::Combo, "entGameTitle", "Game Title").width = 14;
     auto& clues = add(Kind::Radio, "Clues", "  Possible Clues  ");
-    clues.items = {"Cipher Type", "Key word size", "First 5 characters of plaintext",
-                   "Complete Solution"};
+    // Each clue with its price in points.
+    clues.items = {"Cipher Type  (5)", "Key word size  (5)",
+                   "First 5 characters of plaintext  (10)", "Complete Solution  (all)"};
     clues.index = 0;
-    add(Kind::Label, "lblPoints", "Points", "5\n5\n10\nall");
     auto& clue = add(Kind::Report, "mClue");
     clue.width = 36;
     clue.height = 3;
@@ -94,9 +94,8 @@ Tclueform::Tclueform(Workbench& w) : Tool(w, "Tclueform", "Game Clues") {
     err.visible = false;
     err.color = "red";
     defaultCommand = "ReportClue1Click";
-    layout = column({item("entGameTitle"),
-                     row({item("Clues"), group("Points", {item("lblPoints"), stretch()})}),
-                     group("  CLUE  ", {item("mClue")}), item("err_nogame")});
+    layout = column({item("entGameTitle"), item("Clues"), group("  CLUE  ", {item("mClue")}),
+                     item("err_nogame")});
     menu = {{"Report Clue", "ReportClue1Click", [this] { ReportClue1Click(); }},
             {"Quit", "Quit1Click", close()}};
     fillTitleBox(c("entGameTitle"), knownTitles(wb));

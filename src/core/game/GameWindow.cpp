@@ -35,6 +35,30 @@ const struct {
     {"TGameDelete", "entGameName"},
 };
 
+// The instructions in lines that fit the window, paragraphs apart.
+std::vector<std::string> wrappedInstructions(size_t width) {
+    std::vector<std::string> out;
+    for (const char* paragraph : kInstructions) {
+        if (!out.empty()) out.push_back("");
+        std::string line, word;
+        std::string text = std::string(paragraph) + " ";
+        for (char ch : text) {
+            if (ch != ' ') {
+                word.push_back(ch);
+                continue;
+            }
+            if (!line.empty() && line.size() + 1 + word.size() > width) {
+                out.push_back(line);
+                line.clear();
+            }
+            line += (line.empty() ? "" : " ") + word;
+            word.clear();
+        }
+        if (!line.empty()) out.push_back(line);
+    }
+    return out;
+}
+
 }  // namespace
 
 TQORGameForm& gameForm(Workbench& wb) {
@@ -87,8 +111,8 @@ TQORGameForm::TQORGameForm(Workbench& w) : Tool(w, "TQORGameForm", "QOR Challeng
     games.width = 44;
     games.height = 10;
     auto& ins = add(Kind::Report, "GameInstructions");
-    ins.lines.assign(std::begin(kInstructions), std::end(kInstructions));
-    ins.width = 44;
+    ins.lines = wrappedInstructions(44);
+    ins.width = 46;
     ins.height = 10;
     add(Kind::Status, "StatusPoints");
     add(Kind::Status, "StatusTitle");

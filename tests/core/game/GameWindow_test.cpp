@@ -63,11 +63,11 @@ TEST_F(GameWindowTest, AScriptedGameKeepsItsScoresAcrossARestart) {
     Tool& clues = wb.tool("Game Clues");
     EXPECT_EQ(clues.c("entGameTitle").items,
               (std::vector<std::string>{"Game_1", "Game_2", "Game_3"}));
-    clues.c("Clues").set("Cipher Type");
+    clues.c("Clues").set("Cipher Type  (5)");
     clues.invoke("ReportClue1Click");
     EXPECT_EQ(clues.c("mClue").lines,
               std::vector<std::string>{"Cipher Type: " + made[0].record[1]});
-    clues.c("Clues").set("First 5 characters of plaintext");
+    clues.c("Clues").set("First 5 characters of plaintext  (10)");
     clues.invoke("ReportClue1Click");
     const long long left = made[0].points - 15;
     EXPECT_EQ(game().c("rptGames").lines[0],
