@@ -107,7 +107,7 @@ TEST_F(CliTest, ListsDescribesAndReportsErrorsWithStatus) {
     r = cli({"describe", "TForm1"});
     EXPECT_NE(r.out.find("command\tPlaintext > to Binary\tTexttoBinary1Click\tenabled\n"),
               std::string::npos);
-    EXPECT_NE(r.out.find("command\tGame\tGame1Click\tdisabled\n"), std::string::npos);
+    EXPECT_NE(r.out.find("command\tGame\tGame1Click\tenabled\n"), std::string::npos);
 
     // Commands disabled until a key exists, and a menu item that has no action.
     r = cli({"describe", "Keyword Cipher"});
@@ -147,6 +147,38 @@ TEST_F(CliTest, ShowsAComponentNamedLikeAPane) {
                   "--show", "plain"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "hello\n");
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// Each run is a new program: the game lives in the files of the data folder between runs.
+TEST_F(CliTest, ChallengeGamePlayedOverSeveralRuns) {
+    const std::string data = dir.string();
+    auto r = cli({"run", "QOR Challenge Game", "--data", data, "--set", "ent_NewPlayer=Ann", "--do",
+                  "ent_PlayerNameKeyPress", "--do", "New Game", "--show", "rptGames"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind(" Game_1      B       ", 0), 0u) << r.out;
+
+    r = cli({"run", "Game Clues", "--data", data, "--set", "Clues=Complete Solution  (all)", "--do",
+             "Report Clue", "--show", "mClue"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string type = r.out.substr(13, r.out.find('\n') - 13);
+    const size_t k = r.out.find("Key: ") + 5;
+    const std::string key = r.out.substr(k, r.out.find('\n', k) - k);
+
+    r = cli({"run", " Game Solution", "--data", data, "--set", "entCT=" + type, "--set",
+             "entKey=" + key, "--do", "Enter", "--show", "mResult"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("  Congradulations!\n", 0), 0u) << r.out;
+
+    r = cli({"run", "Game Statistics", "--data", data, "--show", "mStats"});
+    EXPECT_NE(r.out.find("Ann                        Beginner       1       0        0\n"),
+              std::string::npos)
+        << r.out;
 }
 
 }  // namespace

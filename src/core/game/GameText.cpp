@@ -1,0 +1,127 @@
+#include "game/GameText.h"
+
+namespace qor {
+
+// Original prose about codes and their breaking, one line of the source per entry.
+const std::vector<std::string>& gamePlainText() {
+    static const std::vector<std::string> lines = {
+        "People have hidden their messages for as long as they have",
+        "written them. A general in the field wanted his orders to reach",
+        "his captains without the enemy learning of them on the way, and",
+        "a merchant wanted his prices kept from his rivals. Lovers wrote",
+        "notes that only the two of them could read, and a diplomat far",
+        "from home sent reports that passed through many curious hands.",
+        "The simplest way to keep a secret on paper is to move every",
+        "letter of the alphabet a few places along, so that each one is",
+        "written as another. Anyone who knows the rule can undo it at",
+        "once, and anyone who does not sees only a jumble of letters.",
+        "Yet such a cipher falls quickly to a patient reader, for there",
+        "are only a few ways to shift the alphabet and each can be tried",
+        "in turn until the words appear. A better plan mixes the letters",
+        "with the help of a keyword. The writer sets down the letters of",
+        "the word under the alphabet and fills the rest in order, so the",
+        "number of possible tables grows far beyond what anyone could",
+        "try by hand in a single lifetime. Even so, the mixed alphabet",
+        "leaves a trace of the language behind it. In ordinary English",
+        "some letters appear much more often than others, and a long",
+        "message keeps those habits no matter how the letters are dressed.",
+        "The letter e is the most common, followed by t and a and o, while",
+        "letters such as j and q and z are seldom seen at all. A reader",
+        "who counts the symbols of a cryptogram can often guess which one",
+        "stands for e, and from there the short common words begin to",
+        "show themselves one by one. The word the is a great help, since",
+        "it appears so often and has such a familiar shape on the page.",
+        "To defeat this kind of counting, later writers used several",
+        "alphabets in turn, changing from one to the next with every",
+        "letter. A keyword told them which alphabet to use at each step,",
+        "and the same plain letter could then be written in many ways.",
+        "For a long time this method was thought to be beyond breaking,",
+        "and it was praised as the cipher that no one could read. Then",
+        "patient students noticed that the keyword repeats, and that the",
+        "repeats leave their own marks in the text. When the same group",
+        "of letters appears twice, the distance between the two is often",
+        "a multiple of the length of the key. Once the length is known,",
+        "the message can be split into columns, and each column is just",
+        "a simple shift that yields to counting as before. The lesson of",
+        "this long story is that a cipher must be judged by what a clever",
+        "enemy can do with it and not by how strange its output looks.",
+        "Some ciphers do not change the letters at all but only their",
+        "order. The writer fills a grid row by row and reads it out",
+        "column by column, perhaps in an order fixed by a keyword. The",
+        "counts of the letters then match ordinary English exactly, which",
+        "tells the reader at once what kind of cipher is in front of him.",
+        "His task is then to find the width of the grid and the order of",
+        "its columns, and he does it by sliding pieces of the text beside",
+        "each other until pairs of letters that often meet in English",
+        "begin to line up. Other methods replace each letter by a pair",
+        "of symbols taken from the edges of a small square, so that the",
+        "message doubles in length and seems to use only a handful of",
+        "different letters. The square hides little, for every pair",
+        "still stands for one letter, and the pairs can be counted just",
+        "as single letters were. A cryptogram is therefore a kind of",
+        "puzzle, and solving one takes the same habits as any other",
+        "puzzle does. One looks for patterns, makes a guess, tests it,",
+        "and throws it away without regret when it leads nowhere. Good",
+        "notes help a great deal, and so does a quiet afternoon. The",
+        "reward comes when a line of nonsense suddenly turns into plain",
+        "words, and the writer long gone seems to speak again across the",
+        "years. Many of the finest solvers began as children who traded",
+        "secret notes at school, and they never lost their love of the",
+        "game. They learned that a pencil and patience will carry a",
+        "solver surprisingly far, and that a single correct guess can",
+        "unlock a whole page. The challenges in this game are made in",
+        "the same spirit. Each one hides a passage of plain English under",
+        "one of the classic methods, and your task is to name the method",
+        "and recover its key. Start with the easy ones, count the letters,",
+        "look for the short words, and trust your notes. Good luck.",
+        "When a game is solved, the points it still offers are yours, and",
+        "every clue you buy along the way costs a little of that reward.",
+        "A careful solver rarely needs more than one clue for each game.",
+    };
+    return lines;
+}
+
+const std::vector<std::string>& gameKeywords() {
+    static const std::vector<std::string> words = {
+        "cipher",     "secret",   "mystery",   "puzzle",   "cryptic",   "shadow",   "whisper",
+        "lantern",    "harbor",   "castle",    "garden",   "meadow",    "forest",   "river",
+        "mountain",   "valley",   "island",    "canyon",   "desert",    "glacier",  "thunder",
+        "lightning",  "rainbow",  "sunrise",   "sunset",   "twilight",  "midnight", "morning",
+        "evening",    "autumn",   "winter",    "spring",   "summer",    "crystal",  "diamond",
+        "emerald",    "sapphire", "garnet",    "silver",   "copper",    "bronze",   "marble",
+        "granite",    "pepper",   "ginger",    "cinnamon", "saffron",   "vanilla",  "almond",
+        "walnut",     "cherry",   "apple",     "banana",   "orange",    "lemon",    "mango",
+        "peach",      "plum",     "grape",     "melon",    "tomato",    "carrot",   "potato",
+        "onion",      "garlic",   "falcon",    "eagle",    "raven",     "sparrow",  "robin",
+        "heron",      "pelican",  "penguin",   "dolphin",  "whale",     "otter",    "beaver",
+        "badger",     "rabbit",   "squirrel",  "fox",      "wolf",      "tiger",    "lion",
+        "panther",    "jaguar",   "leopard",   "zebra",    "giraffe",   "camel",    "donkey",
+        "horse",      "bison",    "moose",     "turtle",   "lizard",    "dragon",   "griffin",
+        "phoenix",    "unicorn",  "wizard",    "knight",   "bishop",    "queen",    "king",
+        "prince",     "duchess",  "baron",     "squire",   "archer",    "hunter",   "sailor",
+        "pirate",     "captain",  "admiral",   "pilot",    "rocket",    "planet",   "comet",
+        "meteor",     "galaxy",   "nebula",    "orbit",    "quasar",    "saturn",   "jupiter",
+        "mercury",    "venus",    "neptune",   "violin",   "guitar",    "piano",    "trumpet",
+        "flute",      "cello",    "ballad",    "sonnet",   "poem",      "novel",    "story",
+        "fable",      "legend",   "riddle",    "enigma",   "labyrinth", "compass",  "anchor",
+        "lighthouse", "beacon",   "signal",    "message",  "letter",    "journal",  "diary",
+        "ledger",     "quill",    "parchment", "scroll",   "candle",    "torch",    "ember",
+        "flame",      "spark",    "cinder",    "window",   "doorway",   "chimney",  "attic",
+        "cellar",     "kitchen",  "library",   "museum",   "theater",   "bridge",   "tunnel",
+        "tower",      "temple",   "palace",    "village",  "market",
+    };
+    return words;
+}
+
+const std::vector<std::string>& gameMultiliteralKeys() {
+    static const std::vector<std::string> words = {
+        "about", "after", "badge", "blank", "brick", "cable", "chair", "charm", "cloud", "crane",
+        "dance", "depth", "drink", "eight", "fable", "flame", "frost", "ghost", "glare", "grape",
+        "house", "jumpy", "knife", "light", "lunch", "match", "mouse", "night", "ocean", "plant",
+        "pride", "quick", "radio", "right", "shore", "sight", "stamp", "storm", "table", "tiger",
+        "trace", "under", "vocal", "whale", "world", "young", "zebra", "money", "proud", "flute",
+    };
+    return words;
+}
+
+}  // namespace qor
