@@ -15,12 +15,7 @@ namespace {
 // Windows that the main menu and the analysis bar already name but that are not built yet;
 // their items stay greyed. A window leaves this list when it is registered.
 const std::set<std::string> kToolsStillToCome = {
-    " Column Size Analysis",
-    "Anagram",
     "AutoSolve",
-    "Double Column Analysis",
-    "Permuation Worksheet",
-    "Permutation Cipher Analysis",
     "QOR Challenge Game",
 };
 
