@@ -14,10 +14,7 @@ namespace {
 
 // Windows that the main menu and the analysis bar already name but that are not built yet;
 // their items stay greyed. A window leaves this list when it is registered.
-const std::set<std::string> kToolsStillToCome = {
-    " Column Size Analysis",       "Anagram", "Double Column Analysis", "Permuation Worksheet",
-    "Permutation Cipher Analysis",
-};
+const std::set<std::string> kToolsStillToCome = {};
 
 TEST(WiringTest, EveryRegisteredToolIsWiredUp) {
     ScriptedInteraction ui;

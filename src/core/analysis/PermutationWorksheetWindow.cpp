@@ -1,0 +1,140 @@
+#include "analysis/PermutationWorksheetWindow.h"
+
+#include <numeric>
+
+#include "ciphers/classical/Permutation.h"
+#include "workbench/Registry.h"
+#include "workbench/Workbench.h"
+
+namespace qor {
+
+namespace {
+std::string keyField(int j) {
+    return "Edit" + std::to_string(j);
+}
+}  // namespace
+
+Tpermwork::Tpermwork(Workbench& w) : Tool(w, "Tpermwork", "Permuation Worksheet") {
+    auto& size = add(Kind::Spin, "PCBlockSize", "Enter Block Size:", "6");
+    size.minimum = 1;
+    size.maximum = kMaxPermutationBlock;
+    size.width = 3;
+    add(Kind::Label, "lblKey", {}, "Enter the permutation rule:");
+    std::vector<Layout> fields;
+    for (int j = 1; j <= kMaxPermutationBlock; ++j) {
+        auto& f = add(Kind::Edit, keyField(j), {}, std::to_string(j));
+        f.width = 2;
+        f.hint = "The block position whose letter the cipher put in position " + std::to_string(j);
+        fields.push_back(item(keyField(j)));
+    }
+    fields.push_back(stretch());
+    auto& noText = add(Kind::Label, "err_notext", {}, "Error:  No text available");
+    noText.color = "red";
+    noText.visible = false;
+    auto& keyErr = add(Kind::Label, "keyerror", {}, "Error:  key missing one or more numbers");
+    keyErr.color = "red";
+    keyErr.visible = false;
+    auto& work = add(Kind::Report, "work");
+    work.monospace = true;
+    work.width = 30;
+    work.height = 20;
+    layout = column({row({item("PCBlockSize"), stretch()}), item("lblKey"), row(std::move(fields)),
+                     item("keyerror"), item("err_notext"), item("work")});
+    menu = {{"Set New Key", "SetNewKey1Click", [this] { SetNewKey1Click(); }},
+            {"Run",
+             {},
+             {{"Load Ciphertext", "LoadCiphertext1Click", [this] { LoadCiphertext1Click(); }},
+              {"Decipher", "Decipher1Click", [this] { Decipher1Click(); }}}},
+            {"Help"},  // no action
+            {"Quit", "Quit1Click", close()}};
+    whenChanged("PCBlockSize", "PCBlockSizeChange", [this] { PCBlockSizeChange(); });
+    FormShow();
+    PCBlockSizeChange();
+}
+
+int Tpermwork::blockSize() const {
+    long long n = intValue("PCBlockSize");
+    if (n < 1 || n > kMaxPermutationBlock)
+        throw UserError(format("The block size must be from 1 to %d.", kMaxPermutationBlock));
+    return static_cast<int>(n);
+}
+
+void Tpermwork::setKey(std::optional<std::vector<int>> key) {
+    key_ = std::move(key);
+    enableCommand("Decipher1Click", key_.has_value());
+}
+
+// Showing the window starts again from the identity of the block size.
+void Tpermwork::FormShow() {
+    setVisible("keyerror", false);
+    int n = 0;
+    try {
+        n = blockSize();
+    } catch (const UserError&) {
+        setKey(std::nullopt);
+        return;
+    }
+    std::vector<int> identity(static_cast<size_t>(n));
+    std::iota(identity.begin(), identity.end(), 1);
+    setKey(std::move(identity));
+}
+
+void Tpermwork::PCBlockSizeChange() {
+    int n = 0;
+    try {
+        n = blockSize();
+    } catch (const UserError&) {
+        return;  // a half-typed size: the next command reports it
+    }
+    for (int j = 1; j <= kMaxPermutationBlock; ++j) setVisible(keyField(j), j <= n);
+    // A key of another size no longer fits the blocks.
+    if (key_ && static_cast<int>(key_->size()) != n) setKey(std::nullopt);
+}
+
+void Tpermwork::SetNewKey1Click() {
+    setVisible("keyerror", false);
+    int n = blockSize();
+    std::vector<long long> numbers;
+    for (int j = 1; j <= n; ++j) numbers.push_back(intValue(keyField(j)));
+    auto key = permutationRule(numbers);
+    setVisible("keyerror", !key);
+    setKey(std::move(key));
+}
+
+void Tpermwork::LoadCiphertext1Click() {
+    const size_t n = static_cast<size_t>(blockSize());
+    const std::string letters = wb.cipher.letterStream();
+    std::vector<std::string> lines;
+    size_t at = 0;
+    for (; at + n <= letters.size(); at += n) lines.push_back(letters.substr(at, n));
+    lines.push_back(letters.substr(at));  // the rest, empty when the blocks come out even
+    c("work").setLines(std::move(lines));
+}
+
+void Tpermwork::Decipher1Click() {
+    if (!key_) throw UserError("Set a key that uses every number from 1 to the block size first.");
+    if (static_cast<int>(key_->size()) != blockSize())
+        throw UserError("The block size changed: choose Set New Key.");
+    std::string permutation;
+    for (int j = 1; j <= static_cast<int>(key_->size()); ++j)
+        permutation += text(keyField(j)) + "  ";
+    monitorEntry("Ran Permutation Worksheet - ");
+    wb.monitorDetail("Permutation: " + permutation);
+    const auto& lines = wb.cipher.lines();
+    bool empty = lines.empty() || (lines.size() == 1 && lines[0].empty());
+    setVisible("err_notext", empty);
+    if (empty) return;
+    const size_t n = key_->size();
+    std::string letters = wb.cipher.letterStream();
+    // A last block cut short is shown as it stands: the worksheet does not invent letters.
+    const size_t whole = letters.size() / n * n;
+    std::string plain = permutationDecipher(letters.substr(0, whole), *key_);
+    std::vector<std::string> out;
+    for (size_t at = 0; at < plain.size(); at += n) out.push_back(plain.substr(at, n));
+    if (whole < letters.size()) out.push_back(letters.substr(whole));
+    c("work").setLines(std::move(out));
+}
+
+QOR_REGISTER_TOOL(Tpermwork, "Permuation Worksheet");
+
+}  // namespace qor
