@@ -73,9 +73,8 @@ PaneView::PaneView(Pane& pane, QWidget* parent) : QAbstractScrollArea(parent), p
         caretOn_ = !caretOn_;
         viewport()->update();
     });
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        top_ = Row{static_cast<size_t>(std::max(v, 0)), 0};
-    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int v) { top_ = rowAtIndex(static_cast<size_t>(std::max(v, 0))); });
     updateMetrics();
     sync();
 }
@@ -141,7 +140,7 @@ PaneView::Pos PaneView::replace(Pos a, Pos b, const std::string& bytes) {
     size_t count = pane_.lineCount() ? b.line - a.line + 1 : 0;
     // An empty pane holds no lines at all.
     if (with.size() == 1 && with[0].empty() && count == pane_.lineCount()) with.clear();
-    seen_ = ~0ul;
+    seen_ = pane_.contentRevision() + 1;  // the edit is ours, should an observer look
     pane_.replaceLines(a.line, count, std::move(with));
     seen_ = pane_.contentRevision();
     return end;
@@ -297,8 +296,11 @@ size_t PaneView::rowWidth() const {
 
 size_t PaneView::rowsOf(size_t line) const {
     if (!wrap_) return 1;
+    // Moving through the rows of one long line asks this again and again.
+    if (widthCache_.line != line || widthCache_.revision != pane_.contentRevision())
+        widthCache_ = {line, pane_.contentRevision(), widthOf(lineAt(line))};
     size_t w = rowWidth();
-    return std::max<size_t>(1, (widthOf(lineAt(line)) + w - 1) / w);
+    return std::max<size_t>(1, (widthCache_.width + w - 1) / w);
 }
 
 int PaneView::visibleRows() const {
@@ -382,33 +384,62 @@ void PaneView::updateMetrics() {
     viewport()->update();
 }
 
+bool PaneView::scrollsByRows() const {
+    return wrap_ && lineCount() <= kRowScrollLines;
+}
+
+size_t PaneView::rowIndex(Row r) const {
+    if (!scrollsByRows()) return r.line;
+    size_t n = r.row;
+    for (size_t i = 0; i < r.line; ++i) n += rowsOf(i);
+    return n;
+}
+
+PaneView::Row PaneView::rowAtIndex(size_t n) const {
+    if (!scrollsByRows()) return Row{std::min(n, lineCount() - 1), 0};
+    for (size_t i = 0; i < lineCount(); ++i) {
+        size_t rows = rowsOf(i);
+        if (n < rows) return Row{i, n};
+        n -= rows;
+    }
+    return Row{lineCount() - 1, rowsOf(lineCount() - 1) - 1};
+}
+
+namespace {
+// A scroll bar repaints on every step or range it is given, even an unchanged one.
+void setBar(QScrollBar* bar, int max, int page, int step) {
+    if (bar->maximum() != max || bar->minimum() != 0) bar->setRange(0, max);
+    if (bar->pageStep() != page) bar->setPageStep(page);
+    if (bar->singleStep() != step) bar->setSingleStep(step);
+}
+}  // namespace
+
 void PaneView::updateScrollBars() {
     QScrollBar* v = verticalScrollBar();
     QScrollBar* h = horizontalScrollBar();
-    long lines = static_cast<long>(lineCount());
-    long vmax = wrap_ ? lines - 1 : std::max(0L, lines - visibleRows());
+    // Without wrap a line is a row; wrapped, the bar counts rows while there are few lines
+    // (one long line must still scroll), and lines beyond that, so no move walks the text.
+    size_t units =
+        scrollsByRows() ? rowIndex(Row{lineCount() - 1, 0}) + rowsOf(lineCount() - 1) : lineCount();
+    long vmax = static_cast<long>(std::min<size_t>(units, INT_MAX));
+    vmax = wrap_ && !scrollsByRows() ? vmax - 1 : std::max(0L, vmax - visibleRows());
     const QSignalBlocker block(v);
-    v->setRange(0, static_cast<int>(std::min<long>(vmax, INT_MAX)));
-    if (top_.line > static_cast<size_t>(std::max(vmax, 0L)))
-        top_ = Row{static_cast<size_t>(std::max(vmax, 0L)), 0};
-    v->setPageStep(visibleRows());
-    v->setSingleStep(1);
-    v->setValue(static_cast<int>(std::min<size_t>(top_.line, INT_MAX)));
+    setBar(v, static_cast<int>(vmax), visibleRows(), 1);
+    if (rowIndex(top_) > static_cast<size_t>(vmax)) top_ = rowAtIndex(static_cast<size_t>(vmax));
+    v->setValue(static_cast<int>(std::min<size_t>(rowIndex(top_), INT_MAX)));
     if (wrap_) {
-        h->setRange(0, 0);
+        setBar(h, 0, h->pageStep(), h->singleStep());
     } else {
         long width = static_cast<long>(std::min<size_t>(widest_ + 1, INT_MAX / 64)) * cell_;
         long hmax = std::max(0L, width + 2 * kMargin - viewport()->width());
-        h->setRange(0, static_cast<int>(std::min<long>(hmax, INT_MAX)));
-        h->setPageStep(viewport()->width());
-        h->setSingleStep(cell_);
+        setBar(h, static_cast<int>(std::min<long>(hmax, INT_MAX)), viewport()->width(), cell_);
     }
 }
 
 void PaneView::setTop(Row r) {
     top_ = r;
     const QSignalBlocker block(verticalScrollBar());
-    verticalScrollBar()->setValue(static_cast<int>(std::min<size_t>(r.line, INT_MAX)));
+    verticalScrollBar()->setValue(static_cast<int>(std::min<size_t>(rowIndex(r), INT_MAX)));
     viewport()->update();
 }
 
@@ -440,7 +471,7 @@ void PaneView::ensureCursorVisible() {
     }
     if (!wrap_) {
         const std::string& s = lineAt(cursor_.line);
-        widest_ = std::max(widest_, s.size());
+        widest_ = std::max(widest_, widthOf(s));
         updateScrollBars();
         QScrollBar* h = horizontalScrollBar();
         long x =

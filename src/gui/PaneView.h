@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 #include <QString>
 #include <compare>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -125,6 +126,11 @@ private:
     size_t rowsOf(size_t line) const;
     size_t rowWidth() const;  // columns per row when wrapping
     Row rowOf(Pos p) const;
+    // Wrapped texts of up to this many lines scroll by rows, longer ones by lines.
+    static constexpr size_t kRowScrollLines = 4096;
+    bool scrollsByRows() const;
+    size_t rowIndex(Row r) const;
+    Row rowAtIndex(size_t n) const;
     Row nextRow(Row r) const;
     bool prevRow(Row& r) const;
     Pos posAt(const QPoint& viewportPoint) const;
@@ -155,6 +161,12 @@ private:
     int ascent_ = 12;
     size_t widest_ = 0;  // the widest line seen, for the horizontal range
     QTimer* blink_ = nullptr;
+    struct WidthCache {
+        size_t line = SIZE_MAX;
+        unsigned long revision = 0;
+        size_t width = 0;
+    };
+    mutable WidthCache widthCache_;
 };
 
 }  // namespace qor::gui

@@ -259,7 +259,7 @@ TEST_F(PaneViewTest, UndoAndRedoOfItsOwnEdits) {
 // Wrapping breaks a row at the pane's width at any font size; the lines themselves do not
 // change, Up and Down go by rows, and without wrap the view scrolls sideways instead.
 TEST_F(PaneViewTest, WrapTogglesBetweenRowsAndSidewaysScrolling) {
-    load({std::string(500, 'a') + "b", "next"});
+    load({std::string(2000, 'a') + "b", "next"});
     for (int size : {8, 20}) {
         SCOPED_TRACE(size);
         QFont f = view.font();
@@ -280,6 +280,10 @@ TEST_F(PaneViewTest, WrapTogglesBetweenRowsAndSidewaysScrolling) {
         EXPECT_EQ(view.cursorPos(), (Pos{0, 2 * width + 1}));
         key(Qt::Key_End, Qt::ControlModifier);
         EXPECT_EQ(view.cursorPos(), (Pos{1, 4}));
+        // One long line still scrolls by its rows.
+        view.verticalScrollBar()->setValue(3);
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell(0, 0));
+        EXPECT_EQ(view.cursorPos(), (Pos{0, 3 * width}));
 
         view.setWrap(false);
         EXPECT_GT(view.horizontalScrollBar()->maximum(), 0);
@@ -288,7 +292,7 @@ TEST_F(PaneViewTest, WrapTogglesBetweenRowsAndSidewaysScrolling) {
         EXPECT_EQ(view.cursorPos(), (Pos{1, 0}));
         key(Qt::Key_Up), key(Qt::Key_End);
         EXPECT_GT(view.horizontalScrollBar()->value(), 0);  // the caret is in sight
-        EXPECT_EQ(pane.lines()[0], std::string(500, 'a') + "b");
+        EXPECT_EQ(pane.lines()[0], std::string(2000, 'a') + "b");
     }
 }
 
