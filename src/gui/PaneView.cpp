@@ -423,10 +423,16 @@ void PaneView::updateScrollBars() {
         scrollsByRows() ? rowIndex(Row{lineCount() - 1, 0}) + rowsOf(lineCount() - 1) : lineCount();
     long vmax = static_cast<long>(std::min<size_t>(units, INT_MAX));
     vmax = wrap_ && !scrollsByRows() ? vmax - 1 : std::max(0L, vmax - visibleRows());
-    const QSignalBlocker block(v);
+    // The range goes out unblocked: the area shows or hides the bar by it. A value the new
+    // range clamps would move the top; the top stays where this view put it.
+    const Row want = top_;
     setBar(v, static_cast<int>(vmax), visibleRows(), 1);
+    top_ = want;
     if (rowIndex(top_) > static_cast<size_t>(vmax)) top_ = rowAtIndex(static_cast<size_t>(vmax));
-    v->setValue(static_cast<int>(std::min<size_t>(rowIndex(top_), INT_MAX)));
+    {
+        const QSignalBlocker block(v);
+        v->setValue(static_cast<int>(std::min<size_t>(rowIndex(top_), INT_MAX)));
+    }
     if (wrap_) {
         setBar(h, 0, h->pageStep(), h->singleStep());
     } else {

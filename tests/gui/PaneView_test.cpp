@@ -301,6 +301,8 @@ TEST_F(PaneViewTest, ALongModelScrollsToItsEndAndEditsThere) {
     Lines lines(200000);
     for (size_t i = 0; i < lines.size(); ++i) lines[i] = "line " + std::to_string(i);
     load(lines);
+    QCoreApplication::processEvents();  // the area shows its bars a turn later
+    EXPECT_TRUE(view.verticalScrollBar()->isVisible());
     key(Qt::Key_End, Qt::ControlModifier);
     EXPECT_EQ(view.cursorPos(), (Pos{199999, 11}));
     EXPECT_EQ(view.firstVisibleLine(), 200000u - static_cast<size_t>(view.visibleRows()));
@@ -322,6 +324,11 @@ TEST_F(PaneViewTest, ALongModelScrollsToItsEndAndEditsThere) {
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, cell(0, 2));
         EXPECT_EQ(view.cursorPos(), (Pos{static_cast<size_t>(line), 2}));
     }
+    // A short text in its place shows from its top, without a scroll bar.
+    load({"short"});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(view.firstVisibleLine(), 0u);
+    EXPECT_FALSE(view.verticalScrollBar()->isVisible());
 }
 
 }  // namespace
