@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleHints>
@@ -71,7 +72,7 @@ PaneView::PaneView(Pane& pane, QWidget* parent) : QAbstractScrollArea(parent), p
     blink_->setInterval(flash > 0 ? flash / 2 : 500);
     connect(blink_, &QTimer::timeout, this, [this] {
         caretOn_ = !caretOn_;
-        viewport()->update();
+        updateLineRows(cursor_.line);
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { top_ = rowAtIndex(static_cast<size_t>(std::max(v, 0))); });
@@ -151,6 +152,10 @@ void PaneView::editSelection(const std::string& bytes, bool typing) {
     Pos a = std::min(cursor_, anchor_), b = std::max(cursor_, anchor_);
     if (a == b && bytes.empty()) return;
     Edit e{a, bytesBetween(a, b), bytes, cursor_, anchor_, typing && a == b};
+    // An edit inside one line that scrolls nothing repaints that line alone.
+    const bool oneLine = a.line == b.line && bytes.find('\n') == std::string::npos;
+    const Row topWas = top_;
+    const int leftWas = horizontalScrollBar()->value();
     Pos end = replace(a, b, bytes);
     undo_.resize(undoAt_);
     Edit* last = undo_.empty() ? nullptr : &undo_.back();
@@ -165,6 +170,11 @@ void PaneView::editSelection(const std::string& bytes, bool typing) {
     updateScrollBars();
     ensureCursorVisible();
     resetBlink();
+    if (oneLine && topWas.line == top_.line && topWas.row == top_.row &&
+        leftWas == horizontalScrollBar()->value())
+        updateLineRows(a.line);
+    else
+        viewport()->update();
     emit edited();
 }
 
@@ -182,6 +192,7 @@ void PaneView::apply(const Edit& e, bool forward) {
     updateScrollBars();
     ensureCursorVisible();
     resetBlink();
+    viewport()->update();
     emit edited();
 }
 
@@ -488,16 +499,31 @@ void PaneView::ensureCursorVisible() {
         else if (x > h->value() + w)
             h->setValue(static_cast<int>(std::min<long>(x - w + w / 4, h->maximum())));
     }
-    viewport()->update();
+}
+
+void PaneView::updateLineRows(size_t line) {
+    // Wrapped rows move with every edit: those repaint whole.
+    if (wrap_) return viewport()->update();
+    if (line < top_.line || line - top_.line > static_cast<size_t>(visibleRows()) + 1) return;
+    int y = static_cast<int>(line - top_.line) * lineHeight_;
+    viewport()->update(QRect(0, y, viewport()->width(), lineHeight_));
 }
 
 void PaneView::moveTo(Pos p, bool keepAnchor) {
     p.line = std::min(p.line, lineCount() - 1);
     p.col = std::min(p.col, lineAt(p.line).size());
+    const size_t was = cursor_.line;
+    const bool selected = hasSelection();
     cursor_ = p;
     if (!keepAnchor) anchor_ = p;
     ensureCursorVisible();
     resetBlink();
+    if (selected || hasSelection()) {
+        viewport()->update();
+    } else {
+        updateLineRows(was);
+        updateLineRows(cursor_.line);
+    }
 }
 
 void PaneView::setCursorPos(Pos p, bool keepAnchor) {
@@ -508,12 +534,12 @@ void PaneView::setCursorPos(Pos p, bool keepAnchor) {
 void PaneView::resetBlink() {
     caretOn_ = true;
     if (hasFocus()) blink_->start();
-    viewport()->update();
+    updateLineRows(cursor_.line);
 }
 
 // Events ----------------------------------------------------------------------------------
 
-void PaneView::paintEvent(QPaintEvent*) {
+void PaneView::paintEvent(QPaintEvent* event) {
     sync();
     QPainter p(viewport());
     const QPalette& pal = palette();
@@ -533,7 +559,14 @@ void PaneView::paintEvent(QPaintEvent*) {
     Row r = top_;
     r.line = std::min(r.line, lineCount() - 1);
     r.row = std::min(r.row, rowsOf(r.line) - 1);
+    const QRect dirty = event->rect();
     for (int y = 0; y < vh; y += lineHeight_) {
+        if (y + lineHeight_ <= dirty.top() || y > dirty.bottom()) {
+            Row n = nextRow(r);
+            if (n.line == r.line && n.row == r.row) break;
+            r = n;
+            continue;
+        }
         const std::string& s = lineAt(r.line);
         // The columns this row shows on screen.
         size_t c0, c1;

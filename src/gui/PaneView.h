@@ -140,6 +140,7 @@ private:
     void updateScrollBars();
     void setTop(Row r);
     void ensureCursorVisible();
+    void updateLineRows(size_t line);
     void moveTo(Pos p, bool keepAnchor);
     void resetBlink();
     void rememberColumn();
