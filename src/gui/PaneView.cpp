@@ -148,6 +148,7 @@ PaneView::Pos PaneView::replace(Pos a, Pos b, const std::string& bytes) {
 }
 
 void PaneView::editSelection(const std::string& bytes, bool typing) {
+    sync();
     if (readOnly_) return;
     Pos a = std::min(cursor_, anchor_), b = std::max(cursor_, anchor_);
     if (a == b && bytes.empty()) return;
@@ -205,12 +206,14 @@ void PaneView::insertBytes(const std::string& bytes) {
 }
 
 void PaneView::undo() {
+    sync();
     if (readOnly_ || undoAt_ == 0) return;
     --undoAt_;
     apply(undo_[undoAt_], false);
 }
 
 void PaneView::redo() {
+    sync();
     if (readOnly_ || undoAt_ >= undo_.size()) return;
     ++undoAt_;
     apply(undo_[undoAt_ - 1], true);
@@ -221,12 +224,14 @@ std::string PaneView::selectedBytes() const {
 }
 
 void PaneView::selectAll() {
+    sync();
     anchor_ = Pos{};
     cursor_ = Pos{lineCount() - 1, lineAt(lineCount() - 1).size()};
     viewport()->update();
 }
 
 void PaneView::copy() {
+    sync();
     if (hasSelection()) QApplication::clipboard()->setText(shown(selectedBytes()));
 }
 
@@ -510,6 +515,7 @@ void PaneView::updateLineRows(size_t line) {
 }
 
 void PaneView::moveTo(Pos p, bool keepAnchor) {
+    sync();
     p.line = std::min(p.line, lineCount() - 1);
     p.col = std::min(p.col, lineAt(p.line).size());
     const size_t was = cursor_.line;
@@ -709,6 +715,7 @@ bool PaneView::event(QEvent* e) {
 }
 
 void PaneView::keyPressEvent(QKeyEvent* e) {
+    sync();  // the model may have changed since the last refresh
     auto prevPos = [this](Pos p) {
         if (p.col > 0) return Pos{p.line, p.col - 1};
         if (p.line > 0) return Pos{p.line - 1, lineAt(p.line - 1).size()};
@@ -821,12 +828,14 @@ void PaneView::keyPressEvent(QKeyEvent* e) {
 }
 
 void PaneView::mousePressEvent(QMouseEvent* e) {
+    sync();
     if (e->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(e);
     setCursorPos(posAt(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
     dragging_ = true;
 }
 
 void PaneView::mouseMoveEvent(QMouseEvent* e) {
+    sync();
     if (!dragging_ || !(e->buttons() & Qt::LeftButton)) return;
     setCursorPos(posAt(e->position().toPoint()), true);
 }
@@ -837,6 +846,7 @@ void PaneView::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void PaneView::mouseDoubleClickEvent(QMouseEvent* e) {
+    sync();
     if (e->button() != Qt::LeftButton) return;
     Pos p = posAt(e->position().toPoint());
     const std::string& s = lineAt(p.line);
@@ -854,6 +864,7 @@ void PaneView::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void PaneView::contextMenuEvent(QContextMenuEvent* e) {
+    sync();
     QMenu menu(this);
     auto add = [&](const QString& label, QKeySequence::StandardKey key, bool enabled, auto fn) {
         QAction* a = menu.addAction(label);

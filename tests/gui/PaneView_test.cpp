@@ -248,12 +248,14 @@ TEST_F(PaneViewTest, UndoAndRedoOfItsOwnEdits) {
     QTest::keyClicks(&view, "!");
     EXPECT_FALSE(view.isRedoAvailable());
 
-    // A text loaded from elsewhere is not an edit of this view's to undo.
+    // A text put in from elsewhere is not an edit of this view's to undo, even before the
+    // window's refresh has shown it.
     pane.setLines({"loaded"});
-    view.sync();
-    EXPECT_FALSE(view.isUndoAvailable());
     view.undo();
     EXPECT_EQ(pane.lines(), Lines{"loaded"});
+    EXPECT_FALSE(view.isUndoAvailable());
+    key(Qt::Key_End), key(Qt::Key_Backspace);
+    EXPECT_EQ(pane.lines(), Lines{"loade"});
 }
 
 // Wrapping breaks a row at the pane's width at any font size; the lines themselves do not
