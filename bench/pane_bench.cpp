@@ -1,7 +1,8 @@
 // The panes with long texts, against a bare QPlainTextEdit holding the same text: a key
-// typed, a file opened, a pane saved. Besides the time, the longest time the window did not
-// answer ("freeze_ms": the longest gap between two turns of the event loop) and the memory
-// the open took ("rss_per_text": resident growth over the size of the text).
+// typed, a file opened through File > Open's path, a pane saved. Besides the time, the longest
+// time the window did not answer ("freeze_ms": the longest gap between two turns of the event
+// loop) and the memory the open took ("rss_per_text": resident growth, once the text is shown,
+// over the size of the file).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 
 #include "ScriptedInteraction.h"
 #include "gui/MainWindow.h"
+#include "gui/PaneView.h"
 #include "gui/Shell.h"
 #include "mainwindow/MainWindow.h"
 #include "workbench/TextFile.h"
@@ -81,10 +83,7 @@ struct Desk {
     gui::Shell shell{wb};
     gui::MainWindow main{shell};
     Desk() { main.show(); }
-    bool idle() {
-        return !shell.running(wb.tool("TForm1")) && !main.filling(PaneId::Plain) &&
-               !main.filling(PaneId::Cipher);
-    }
+    bool idle() { return !shell.running(wb.tool("TForm1")); }
 };
 
 void BM_TypeKey_Ours(benchmark::State& state) {
@@ -92,8 +91,9 @@ void BM_TypeKey_Ours(benchmark::State& state) {
     d.wb.plain.load(textOf(static_cast<size_t>(state.range(0)) << 20));
     d.shell.refreshAll();
     runUntil([&] { return d.idle(); });
-    QPlainTextEdit* e = d.main.paneEditor(PaneId::Plain);
-    e->moveCursor(QTextCursor::Start);
+    gui::PaneView* e = d.main.paneEditor(PaneId::Plain);
+    e->setFocus();
+    e->setCursorPos({0, 0});
     for (auto _ : state) {
         QTest::keyClick(e, Qt::Key_A);
         QCoreApplication::processEvents();  // the refresh that follows an edit
@@ -117,6 +117,37 @@ void BM_TypeKey_BareEditor(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TypeKey_BareEditor)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The end of a long text and back, each drawn: no walk over the text, wrapped or not, with
+// lines of 60 characters or one line of all of it.
+void BM_JumpToEndAndPaint_Ours(benchmark::State& state) {
+    Desk d;
+    std::vector<std::string> lines = textOf(10 << 20);
+    if (state.range(1)) {
+        std::string one;
+        for (const auto& l : lines) one += l;
+        lines = {std::move(one)};
+    }
+    d.wb.plain.load(std::move(lines));
+    d.shell.refreshAll();
+    gui::PaneView* e = d.main.paneEditor(PaneId::Plain);
+    e->setWrap(state.range(0) != 0);
+    e->setFocus();
+    for (auto _ : state) {
+        QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
+        benchmark::DoNotOptimize(e->viewport()->grab());  // drawn for certain
+        QTest::keyClick(e, Qt::Key_Home, Qt::ControlModifier);
+        benchmark::DoNotOptimize(e->viewport()->grab());  // drawn for certain
+    }
+}
+BENCHMARK(BM_JumpToEndAndPaint_Ours)
+    ->ArgNames({"wrap", "one_line"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 std::string writeText(const QTemporaryDir& dir, size_t mb) {
     std::string path = dir.filePath(QStringLiteral("text.txt")).toStdString();

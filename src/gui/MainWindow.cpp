@@ -13,19 +13,18 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTextBlock>
 #include <QTime>
 #include <QTimer>
 #include <QToolBox>
 #include <QVBoxLayout>
 
+#include "PaneView.h"
 #include "Shell.h"
 #include "Text.h"
 #include "ToolWindow.h"
@@ -44,18 +43,6 @@ QString barLabel(const BarItem& item) {
     const ToolInfo* info = Registry::find(item.target);
     if (item.target == "THillMatrixForm") return QStringLiteral("Matrix Tool");
     return qs(info ? trim(info->title) : trim(item.target));
-}
-
-// The pane's text exactly as typed: raw text keeps no-break spaces, which the plain-text
-// conversion would turn into blanks.
-// A text longer than this goes into an editor in slices of this size.
-constexpr size_t kFillSlice = size_t{1} << 19;
-
-QString rawText(QPlainTextEdit* e) {
-    QString t = e->document()->toRawText();
-    t.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    t.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    return t;
 }
 }  // namespace
 
@@ -115,7 +102,7 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
 
     // The two panes.
     auto* panes = new QSplitter(Qt::Vertical);
-    auto paneBox = [&](const QString& title, QPlainTextEdit* edit) {
+    auto paneBox = [&](const QString& title, PaneView* edit) {
         auto* w = new QWidget;
         auto* l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
@@ -125,9 +112,7 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
         auto* wrap = new QCheckBox(QStringLiteral("Wrap lines"));
         wrap->setObjectName(edit->objectName() + QStringLiteral("Wrap"));
         wrap->setFocusPolicy(Qt::NoFocus);
-        connect(wrap, &QCheckBox::toggled, edit, [edit](bool on) {
-            edit->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        });
+        connect(wrap, &QCheckBox::toggled, edit, [edit](bool on) { edit->setWrap(on); });
         auto* head = new QHBoxLayout;
         head->addWidget(t);
         head->addStretch(1);
@@ -207,9 +192,6 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
         refreshProgress();
     });
     connect(&shell, &Shell::runFinished, this, [this] { refreshProgress(); });
-    fillTimer_ = new QTimer(this);
-    fillTimer_->setInterval(0);
-    connect(fillTimer_, &QTimer::timeout, this, [this] { fillSlice(); });
     installKeys();
     resize(1000, 700);
     refresh();
@@ -231,146 +213,33 @@ void MainWindow::showStartWindow() {
     w->move(frame.topLeft());
 }
 
-QPlainTextEdit* MainWindow::makePane(PaneId id, int pointSize) {
-    auto* e = new QPlainTextEdit;
+PaneView* MainWindow::makePane(PaneId id, int pointSize) {
+    auto* e = new PaneView(shell_.workbench().pane(id));
     e->setObjectName(id == PaneId::Plain ? QStringLiteral("PlainEdit")
                                          : QStringLiteral("CipherEdit"));
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     f.setPointSize(pointSize);
     e->setFont(f);
-    e->setLineWrapMode(QPlainTextEdit::NoWrap);
-    connect(e->document(), &QTextDocument::contentsChange, this,
-            [this, id](int position, int removed, int added) {
-                paneEdited(id, position, removed, added);
-            });
+    connect(e, &PaneView::edited, this, [this] { paneEdited(); });
     return e;
 }
 
-void MainWindow::paneEdited(PaneId id, int position, int removed, int added) {
-    if (updating_) return;
-    Pane& p = shell_.workbench().pane(id);
-    QTextDocument* doc = paneEditor(id)->document();
-    // The model holds a line for each block of the document, none for an empty document.
-    // Text before the edit is unchanged, so its first block has the same number in both.
-    QTextBlock first = doc->findBlock(position);
-    QTextBlock last = doc->findBlock(position + added);
-    if (!last.isValid()) last = doc->lastBlock();
-    bool exact = first.isValid() && position >= 0 && removed >= 0;
-    size_t from = exact ? static_cast<size_t>(first.blockNumber()) : 0;
-    size_t oldLines = std::max<size_t>(p.lineCount(), 1);
-    // The old lines the removed characters ran through, each line ending in a separator.
-    size_t to = from;
-    if (exact) {
-        size_t reach = static_cast<size_t>(position - first.position() + removed);
-        while (to < oldLines) {
-            size_t len = to < p.lineCount() ? p.line(to).size() : 0;
-            if (reach <= len) break;
-            reach -= len + 1;
-            ++to;
-        }
-        exact = to < oldLines && from < oldLines;
-    }
-    std::vector<std::string> with;
-    for (QTextBlock b = first; exact && b.isValid(); b = b.next()) {
-        QString t = b.text();
-        // A line separator inside a block would make two model lines of one block.
-        if (t.contains(QChar::LineSeparator) || t.contains(QChar::ParagraphSeparator))
-            exact = false;
-        else
-            with.push_back(paneBytes(t));
-        if (b == last) break;
-    }
-    if (exact) {
-        p.replaceLines(from, p.lineCount() == 0 ? 0 : to - from + 1, std::move(with));
-        if (doc->characterCount() <= 1 && p.lineCount() != 0) p.setLines({});
-        exact = p.lineCount() == (doc->isEmpty() ? 0 : static_cast<size_t>(doc->blockCount()));
-    }
-    // Edits that the editor reports loosely (a whole document replaced) are read whole.
-    if (!exact) paneResync(id);
-    seen_[index(id)] = p.contentRevision();
+void MainWindow::paneEdited() {
     form_.refreshStatus();
     for (size_t i = 0; i < 4; ++i)
         status_[i]->setText(qs(form_.c(status_[i]->objectName().toStdString()).text));
 }
 
-void MainWindow::paneResync(PaneId id) {
-    shell_.workbench().pane(id).setText(paneBytes(rawText(paneEditor(id))));
-}
-
 void MainWindow::refresh() {
-    Workbench& wb = shell_.workbench();
-    updating_ = true;
-    for (PaneId id : {PaneId::Plain, PaneId::Cipher}) {
-        Pane& p = wb.pane(id);
-        unsigned long& seen = seen_[index(id)];
-        if (p.contentRevision() != seen) {
-            seen = p.contentRevision();
-            size_t size = 0;
-            for (const auto& l : p.lines()) size += l.size() + 1;
-            if (size > kFillSlice) {
-                startFill(id);
-            } else {
-                fill_[index(id)].active = false;
-                paneEditor(id)->setReadOnly(false);
-                QString t = paneJoin(p.lines());
-                if (rawText(paneEditor(id)) != t) paneEditor(id)->setPlainText(t);
-            }
-        }
-    }
+    plainEdit_->sync();
+    cipherEdit_->sync();
     form_.refreshStatus();
     for (auto* l : status_) l->setText(qs(form_.c(l->objectName().toStdString()).text));
     refreshMenus(actions_, form_, shell_.running(form_));
-    updating_ = false;
-    refreshProgress();
-}
-
-void MainWindow::startFill(PaneId id) {
-    QPlainTextEdit* e = paneEditor(id);
-    e->setReadOnly(true);
-    e->document()->setUndoRedoEnabled(false);
-    e->clear();
-    fill_[index(id)] = Fill{true, 0};
-    fillTimer_->start();
-}
-
-void MainWindow::fillSlice() {
-    Workbench& wb = shell_.workbench();
-    bool more = false;
-    for (PaneId id : {PaneId::Plain, PaneId::Cipher}) {
-        Fill& f = fill_[index(id)];
-        if (!f.active) continue;
-        const std::vector<std::string>& lines = wb.pane(id).lines();
-        QString slice;
-        size_t size = 0;
-        size_t end = f.next;
-        while (end < lines.size() && size < kFillSlice) size += lines[end++].size() + 1;
-        slice.reserve(static_cast<qsizetype>(size));
-        for (size_t i = f.next; i < end; ++i) {
-            if (i) slice += QLatin1Char('\n');
-            slice += paneQs(lines[i]);
-        }
-        QPlainTextEdit* e = paneEditor(id);
-        updating_ = true;
-        QTextCursor c(e->document());
-        c.movePosition(QTextCursor::End);
-        c.insertText(slice);
-        updating_ = false;
-        f.next = end;
-        if (f.next >= lines.size()) {
-            f.active = false;
-            e->document()->setUndoRedoEnabled(true);
-            e->setReadOnly(false);
-            e->moveCursor(QTextCursor::Start);
-        } else {
-            more = true;
-        }
-    }
-    if (!more) fillTimer_->stop();
     refreshProgress();
 }
 
 void MainWindow::refreshProgress() {
-    Workbench& wb = shell_.workbench();
     QString text;
     double fraction = -1;
     if (RunContext* run = form_.activeRun()) {
@@ -378,16 +247,6 @@ void MainWindow::refreshProgress() {
         text = qs(p.text.empty() ? std::string("Working") : p.text);
         fraction = p.fraction;
         stopButton_->setVisible(true);
-    } else {
-        for (PaneId id : {PaneId::Plain, PaneId::Cipher}) {
-            const Fill& f = fill_[index(id)];
-            if (!f.active) continue;
-            size_t total = wb.pane(id).lineCount();
-            text = id == PaneId::Plain ? QStringLiteral("Showing the plaintext")
-                                       : QStringLiteral("Showing the ciphertext");
-            fraction = total ? static_cast<double>(f.next) / static_cast<double>(total) : 1.0;
-        }
-        stopButton_->setVisible(false);
     }
     QWidget* box = runBar_->parentWidget();
     box->setVisible(!text.isEmpty());
@@ -456,8 +315,9 @@ void MainWindow::installKeys() {
     }
     // Alt with a letter belongs to the menus: it never types into a pane; a file dropped
     // on a pane opens there.
-    for (QPlainTextEdit* e : {plainEdit_, cipherEdit_}) {
+    for (PaneView* e : {plainEdit_, cipherEdit_}) {
         e->installEventFilter(this);
+        e->viewport()->setAcceptDrops(true);
         e->viewport()->installEventFilter(this);
     }
 }

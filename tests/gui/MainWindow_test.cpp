@@ -26,6 +26,7 @@
 
 #include "ScriptedInteraction.h"
 #include "gui/GuiInteraction.h"
+#include "gui/PaneView.h"
 #include "gui/Shell.h"
 #include "gui/ToolWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -99,7 +100,7 @@ TEST_F(MainWindowTest, PaneKeysActOnThePaneThatHasTheFocus) {
 }
 
 TEST_F(MainWindowTest, AltWithALetterNeverTypesIntoAPane) {
-    QPlainTextEdit* pane = main.paneEditor(PaneId::Plain);
+    PaneView* pane = main.paneEditor(PaneId::Plain);
     pane->setFocus();
     for (Qt::Key k : {Qt::Key_P, Qt::Key_J, Qt::Key_Z}) QTest::keyClick(pane, k, Qt::AltModifier);
     QApplication::closeAllWindows();  // a menu the mnemonic opened
@@ -152,7 +153,7 @@ TEST_F(MainWindowTest, AFileDroppedOnAPaneOpensThereAndLinesWrapOnRequest) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("wxyz\n");
     f.close();
-    QPlainTextEdit* pane = main.paneEditor(PaneId::Cipher);
+    PaneView* pane = main.paneEditor(PaneId::Cipher);
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(f.fileName())});
     QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, {});
@@ -164,12 +165,12 @@ TEST_F(MainWindowTest, AFileDroppedOnAPaneOpensThereAndLinesWrapOnRequest) {
     EXPECT_EQ(main.findChild<QLabel*>("Status_CipherFN")->text(), "dropped.txt");
     EXPECT_EQ(pane->toPlainText(), "wxyz");
 
-    EXPECT_EQ(pane->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_FALSE(pane->wraps());
     auto* wrap = main.findChild<QCheckBox*>("CipherEditWrap");
     ASSERT_NE(wrap, nullptr);
     wrap->click();
-    EXPECT_EQ(pane->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_EQ(main.paneEditor(PaneId::Plain)->lineWrapMode(), QPlainTextEdit::NoWrap);
+    EXPECT_TRUE(pane->wraps());
+    EXPECT_FALSE(main.paneEditor(PaneId::Plain)->wraps());
 }
 
 TEST_F(MainWindowTest, WindowsFitTheirTextAndKeepTheirSize) {

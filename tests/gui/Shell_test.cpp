@@ -14,6 +14,7 @@
 
 #include "ScriptedInteraction.h"
 #include "gui/MainWindow.h"
+#include "gui/PaneView.h"
 #include "gui/ToolWindow.h"
 #include "mainwindow/MainWindow.h"
 #include "workbench/Registry.h"

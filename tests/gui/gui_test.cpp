@@ -24,6 +24,7 @@
 
 #include "ScriptedInteraction.h"
 #include "gui/MainWindow.h"
+#include "gui/PaneView.h"
 #include "gui/Printing.h"
 #include "gui/Shell.h"
 #include "gui/Text.h"
@@ -156,92 +157,132 @@ TEST_F(GuiTest, ToolWindowBindsFieldsCommandsAndPanes) {
     EXPECT_EQ(qobject_cast<QLineEdit*>(win->widget("EdKeyWord"))->text(), "two-words");
 }
 
-// Control bytes too: the editor would take a carriage return for a line break, and one
-// keystroke would then lose it on the next save.
-TEST_F(GuiTest, PanesKeepEveryByteThroughTheEditor) {
+// Control bytes too: a carriage return shown as a line break would be lost on the next
+// save, and the others would show as nothing.
+TEST_F(GuiTest, PanesKeepEveryByte) {
     std::string all;
     for (int b = 0; b < 256; ++b)
         if (b != '\n') all.push_back(static_cast<char>(b));
     wb.plain.load({all, "\\{}", "one\rtwo\r"});
     shell.refreshAll();
-    QPlainTextEdit* e = main.paneEditor(PaneId::Plain);
-    EXPECT_EQ(e->document()->blockCount(), 3);
-    EXPECT_EQ(e->document()->findBlockByNumber(2).text(), QStringLiteral("one\u240Dtwo\u240D"));
-    QTextCursor c(e->document()->findBlockByNumber(2));
-    c.insertText(QStringLiteral("x"));  // typing on the line itself
-    e->appendPlainText("y");            // and an edit elsewhere
+    PaneView* e = main.paneEditor(PaneId::Plain);
+    ASSERT_EQ(e->lineCount(), 3u);
+    EXPECT_EQ(e->toPlainText().split(QLatin1Char('\n'))[2], QStringLiteral("one\u240Dtwo\u240D"));
+    e->setCursorPos({2, 0});
+    e->insertText(QStringLiteral("x"));  // typing on the line itself
+    e->setCursorPos({2, 9});
+    e->insertText(QStringLiteral("\ny"));  // and a new line at the end
     EXPECT_EQ(wb.plain.lines(), (std::vector<std::string>{all, "\\{}", "xone\rtwo\r", "y"}));
 }
 
-// Typing crosses over to the model line by line; after every kind of edit the model
-// must hold what the editor shows, and the letter count must be that of the whole.
+// Every kind of edit goes straight into the model. A bare editor given the same keys and
+// actions is the oracle: after each step the model must hold what it holds, and the letter
+// count must be that of the whole.
 TEST_F(GuiTest, EveryKindOfEditReachesThePaneModel) {
     std::vector<std::string> start;
     for (int i = 0; i < 50; ++i) start.push_back("line " + std::to_string(i) + " of letters");
     wb.plain.load(start);
     shell.refreshAll();
-    QPlainTextEdit* e = main.paneEditor(PaneId::Plain);
+    PaneView* e = main.paneEditor(PaneId::Plain);
+    QPlainTextEdit ref;
+    ref.setLineWrapMode(QPlainTextEdit::NoWrap);
+    ref.setPlainText(joinLines(start));
     e->setFocus();
-    auto at = [&](int block, int column) {
-        QTextCursor c(e->document()->findBlockByNumber(block));
-        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
-        e->setTextCursor(c);
+    // A place in the bare editor by model line: a line separator typed into it is a line
+    // break in the model but not a new block of the editor.
+    auto refPosition = [&](int line, int column) {
+        const QString raw = ref.document()->toRawText();
+        int at = 0;
+        for (int l = 0; l < line; ++at)
+            if (raw[at] == QChar::ParagraphSeparator || raw[at] == QChar::LineSeparator) ++l;
+        return at + column;
     };
-    auto select = [&](int fromBlock, int fromColumn, int toBlock, int toColumn) {
-        at(fromBlock, fromColumn);
-        QTextCursor c = e->textCursor();
-        QTextBlock b = e->document()->findBlockByNumber(toBlock);
-        c.setPosition(b.position() + toColumn, QTextCursor::KeepAnchor);
-        e->setTextCursor(c);
+    auto at = [&](int line, int column) {
+        e->setCursorPos({static_cast<size_t>(line), static_cast<size_t>(column)});
+        QTextCursor c(ref.document());
+        c.setPosition(refPosition(line, column));
+        ref.setTextCursor(c);
+    };
+    auto select = [&](int fromLine, int fromColumn, int toLine, int toColumn) {
+        at(fromLine, fromColumn);
+        e->setCursorPos({static_cast<size_t>(toLine), static_cast<size_t>(toColumn)}, true);
+        QTextCursor c = ref.textCursor();
+        c.setPosition(refPosition(toLine, toColumn), QTextCursor::KeepAnchor);
+        ref.setTextCursor(c);
+    };
+    auto keys = [&](const char* text) {
+        QTest::keyClicks(e, text);
+        QTest::keyClicks(&ref, text);
+    };
+    auto key = [&](Qt::Key k, Qt::KeyboardModifiers mods = {}) {
+        QTest::keyClick(e, k, mods);
+        QTest::keyClick(&ref, k, mods);
+    };
+    auto insert = [&](const QString& text) {
+        e->insertText(text);
+        ref.textCursor().insertText(text);
     };
     struct Edit {
         const char* why;
         std::function<void()> act;
     };
     const Edit edits[] = {
-        {"letters typed mid-line", [&] { at(3, 4), QTest::keyClicks(e, "xyz"); }},
-        {"Enter splits a line", [&] { at(5, 2), QTest::keyClick(e, Qt::Key_Return); }},
-        {"Backspace at a line's start joins two",
-         [&] { at(7, 0), QTest::keyClick(e, Qt::Key_Backspace); }},
+        {"letters typed mid-line", [&] { at(3, 4), keys("xyz"); }},
+        {"Enter splits a line", [&] { at(5, 2), key(Qt::Key_Return); }},
+        {"Backspace at a line's start joins two", [&] { at(7, 0), key(Qt::Key_Backspace); }},
         {"Delete at a line's end joins two",
-         [&] { at(8, 0), QTest::keyClick(e, Qt::Key_End), QTest::keyClick(e, Qt::Key_Delete); }},
+         [&] { at(8, 0), key(Qt::Key_End), key(Qt::Key_Delete); }},
         {"a selection over three lines deleted",
-         [&] { select(10, 3, 12, 5), QTest::keyClick(e, Qt::Key_Delete); }},
-        {"several lines pasted mid-line",
-         [&] { at(20, 6), e->textCursor().insertText("one\ntwo\nthree"); }},
-        {"text typed at the very end",
+         [&] { select(10, 3, 12, 5), key(Qt::Key_Delete); }},
+        {"a selection grown with Shift and arrows, typed over",
          [&] {
-             e->moveCursor(QTextCursor::End), QTest::keyClicks(e, "end"),
-                 QTest::keyClick(e, Qt::Key_Return);
+             at(14, 2), key(Qt::Key_Down, Qt::ShiftModifier), key(Qt::Key_Right, Qt::ShiftModifier),
+                 keys("Q");
          }},
-        {"undo of the last edits", [&] { e->undo(), e->undo(); }},
-        {"redo", [&] { e->redo(); }},
+        {"several lines pasted mid-line", [&] { at(20, 6), insert("one\ntwo\nthree"); }},
+        {"text typed at the very end",
+         [&] { key(Qt::Key_End, Qt::ControlModifier), keys("end"), key(Qt::Key_Return); }},
+        {"undo of the last edits",
+         [&] {
+             e->undo(), e->undo();
+             ref.undo(), ref.undo();
+         }},
+        {"redo",
+         [&] {
+             e->redo();
+             ref.redo();
+         }},
         {"a line separator, which is a line break in the model",
-         [&] { at(2, 1), e->textCursor().insertText(QString(QChar::LineSeparator)); }},
-        {"an edit after it", [&] { at(30, 0), QTest::keyClicks(e, "q"); }},
-        {"everything selected and typed over", [&] { e->selectAll(), QTest::keyClicks(e, "k"); }},
-        {"everything deleted", [&] { e->selectAll(), QTest::keyClick(e, Qt::Key_Delete); }},
-        {"typing into the empty pane",
-         [&] { QTest::keyClicks(e, "ab"), QTest::keyClick(e, Qt::Key_Return); }},
+         [&] { at(2, 1), insert(QString(QChar::LineSeparator)); }},
+        {"an edit after it", [&] { at(30, 0), keys("q"); }},
+        {"everything selected and typed over",
+         [&] { key(Qt::Key_A, Qt::ControlModifier), keys("k"); }},
+        {"everything deleted", [&] { key(Qt::Key_A, Qt::ControlModifier), key(Qt::Key_Delete); }},
+        {"typing into the empty pane", [&] { keys("ab"), key(Qt::Key_Return); }},
+        {"undo back to the start of the typing",
+         [&] {
+             for (int i = 0; i < 3; ++i) e->undo(), ref.undo();
+         }},
     };
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.why);
         edit.act();
-        QString raw = e->document()->toRawText();
+        QString raw = ref.document()->toRawText();
         raw.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
         raw.replace(QChar::LineSeparator, QLatin1Char('\n'));
-        std::vector<std::string> shown = splitLines(raw);
-        ASSERT_EQ(wb.plain.lines(), shown);
+        std::vector<std::string> expected = splitLines(raw);
+        ASSERT_EQ(wb.plain.lines(), expected);
         size_t letters = 0;
-        for (const auto& l : shown) letters += countLetters(l);
+        for (const auto& l : expected) letters += countLetters(l);
         EXPECT_EQ(wb.plain.letterCount(), letters);
+        EXPECT_EQ(main.findChild<QLabel*>("Status_PlainSize")->text().toStdString(),
+                  std::to_string(letters));
         EXPECT_TRUE(wb.plain.changed());
     }
 }
 
-// A long file is read by a worker and goes into the editor in slices: the window keeps
-// answering, the pane stays read-only until the text is all there, and Save writes it
-// back through a new file.
+// A long file is read by a worker: the window keeps answering, the pane shows every line
+// once it is in, and Save writes it back through a new file.
 TEST_F(GuiTest, ALongFileOpensAndSavesWithoutFreezingTheWindow) {
     QTemporaryDir dir;
     std::vector<std::string> lines;
@@ -254,32 +295,27 @@ TEST_F(GuiTest, ALongFileOpensAndSavesWithoutFreezingTheWindow) {
     writeFileBytes(path, content);
     ui.openNames.push_back(path);
     shell.dispatch(wb.tool("TForm1"), "OpenPlainClick");
-    QPlainTextEdit* e = main.paneEditor(PaneId::Plain);
+    PaneView* e = main.paneEditor(PaneId::Plain);
     int ticks = 0;
-    bool sawPartial = false;
     QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        ++ticks;
-        if (main.filling(PaneId::Plain)) sawPartial = sawPartial || e->isReadOnly();
-    });
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
     tick.start(0);
-    ASSERT_TRUE(waitFor([&] {
-        return !shell.running(wb.tool("TForm1")) && !main.filling(PaneId::Plain) &&
-               wb.plain.lineCount() > 0;
-    }));
+    ASSERT_TRUE(
+        waitFor([&] { return !shell.running(wb.tool("TForm1")) && wb.plain.lineCount() > 0; }));
     tick.stop();
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(wb.plain.lines(), lines);
     EXPECT_EQ(wb.plain.fileName(), "long.txt");
     EXPECT_FALSE(wb.plain.changed());
-    EXPECT_TRUE(sawPartial);
-    EXPECT_GT(ticks, 3);  // the event loop ran between the slices
+    EXPECT_GT(ticks, 3);  // the event loop ran while the file was read
     EXPECT_FALSE(e->isReadOnly());
-    EXPECT_EQ(splitLines(e->toPlainText()), lines);
-    EXPECT_FALSE(e->document()->isUndoAvailable());  // loading is not an edit to undo
+    EXPECT_EQ(e->lineCount(), lines.size());
+    EXPECT_EQ(e->toPlainText().toStdString(), content.substr(0, content.size() - 1));
+    EXPECT_FALSE(e->isUndoAvailable());  // loading is not an edit to undo
 
     // Typing goes on as usual once the text is in.
-    e->moveCursor(QTextCursor::End);
+    e->setFocus();
+    QTest::keyClick(e, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(e, "!");
     EXPECT_EQ(wb.plain.lines().back(), lines.back() + "!");
 
