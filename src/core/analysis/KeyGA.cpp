@@ -58,6 +58,9 @@ KeywordScorer::KeywordScorer(const DigramScores& scores, const std::string& lett
     for (int k = 0; k < 676; ++k)
         if (counts[static_cast<size_t>(k)])
             pairs_.push_back({k / 26, k % 26, counts[static_cast<size_t>(k)]});
+    std::int64_t largest = 0;
+    for (int v : scores) largest = std::max<std::int64_t>(largest, v < 0 ? -std::int64_t{v} : v);
+    narrow_ = static_cast<double>(largest) * pairCount_ < 2e9;
     for (int a = 0; a < 26; ++a)
         for (int b = 0; b < 26; ++b)
             for (int s = 0; s < 26; ++s)
@@ -65,21 +68,28 @@ KeywordScorer::KeywordScorer(const DigramScores& scores, const std::string& lett
                     scores[static_cast<size_t>(26 * ((a + s) % 26) + (b + s) % 26)];
 }
 
-GAEval KeywordScorer::evaluate(const std::string& key) const {
+template <class Sum>
+GAEval KeywordScorer::best(const std::string& key) const {
     std::int64_t best = kNone;
     int bestLength = 0, bestStart = 0;
+    SubstitutionTable previous{};
     for (int n = kGAMinKeyword; n <= kGAKeyLetters && n <= static_cast<int>(key.size()); ++n) {
         // Alphabet position of each cipher letter with the alphabet starting at cell a; a
         // start in cell s + 1 adds s to every position.
         const SubstitutionTable cells = keywordTable(key.substr(0, static_cast<size_t>(n)), 'a');
+        // A letter that the alphabet has in that place already (or a repeat) changes
+        // nothing, and the shorter keyword wins the tie.
+        if (cells == previous) continue;
+        previous = cells;
         std::array<int, 26> pos{};
         for (int p = 0; p < 26; ++p)
             pos[static_cast<size_t>(cells[static_cast<size_t>(p)] - 'a')] = p;
-        std::array<std::int64_t, 26> sum{};
+        std::array<Sum, 26> sum{};
         for (const Pair& pr : pairs_) {
             const auto& row = rotated_[static_cast<size_t>(26 * pos[static_cast<size_t>(pr.first)] +
                                                            pos[static_cast<size_t>(pr.second)])];
-            for (size_t s = 0; s < 26; ++s) sum[s] += pr.count * row[s];
+            const auto c = static_cast<Sum>(pr.count);
+            for (size_t s = 0; s < 26; ++s) sum[s] += c * static_cast<Sum>(row[s]);
         }
         for (int s = 0; s < 26; ++s)
             if (sum[static_cast<size_t>(s)] > best) {
@@ -90,6 +100,10 @@ GAEval KeywordScorer::evaluate(const std::string& key) const {
     }
     if (best == kNone) return {0, 0, 0};
     return {static_cast<double>(best) / pairCount_, bestLength, bestStart};
+}
+
+GAEval KeywordScorer::evaluate(const std::string& key) const {
+    return narrow_ ? best<std::int32_t>(key) : best<std::int64_t>(key);
 }
 
 // --- repeating keys ---

@@ -71,11 +71,14 @@ private:
         int first, second;
         std::int64_t count;
     };
+    template <class Sum>
+    GAEval best(const std::string& key) const;
     std::vector<Pair> pairs_;
     // rotated_[26 * a + b][s]: the score of the plain digram of the alphabet positions a, b
     // when the alphabet starts in cell s + 1.
-    std::vector<std::array<std::int64_t, 26>> rotated_;
+    std::vector<std::array<std::int32_t, 26>> rotated_;
     double pairCount_;
+    bool narrow_;  // no sum can leave 32 bits, so the sums take half the room and time
 };
 
 enum class GACipher { Vigenere = 0, AutoKeyCipher = 1, AutoKeyPlain = 2 };
