@@ -28,12 +28,16 @@ constexpr std::array<std::uint8_t, 78> kWrap = [] {
 }();
 
 double pairCount(const std::string& letters) {
-    if (letters.size() < 2)
-        throw UserError("The ciphertext pane needs at least two letters to score a key");
+    requireTwoLetters(letters);
     return static_cast<double>(letters.size() - 1);
 }
 
 }  // namespace
+
+void requireTwoLetters(const std::string& letters) {
+    if (letters.size() < 2)
+        throw UserError("The ciphertext pane needs at least two letters to score a key");
+}
 
 DigramScores digramScores(const std::vector<std::string>& lines) {
     if (lines.size() < 676)

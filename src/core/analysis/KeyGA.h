@@ -34,6 +34,9 @@ using DigramScores = std::array<int, 676>;
 // NotInteger, fewer lines a UserError.
 DigramScores digramScores(const std::vector<std::string>& lines);
 
+// A ciphertext needs two letters to have a digram to score; else UserError.
+void requireTwoLetters(const std::string& letters);
+
 struct GAParameters {
     int population = 10;
     double mutation = 0.01;

@@ -50,16 +50,19 @@ TGA_KWform::TGA_KWform(Workbench& w)
 Work TGA_KWform::Run1Click() {
     const GAParameters p = readGAParameters(*this);
     const DigramScores scores = readCentiban(wb);
-    auto scorer = std::make_shared<const KeywordScorer>(scores, wb.cipher.letterStream());
+    std::string letters = wb.cipher.letterStream();
+    requireTwoLetters(letters);
     monitorEntry("Ran Genetic Algorithm (Keyword) - ");
     c("ListPop").setLines({});
     setText("BestWord", "");
     setText("BestKey", kAlphabet);
     setText("Generation", "");
     setText("Fitness", "");
-    return [this, p, scorer](RunContext& ctx) {
+    // Counting a long ciphertext's digrams is part of the long run.
+    return [this, p, scores, letters = std::move(letters)](RunContext& ctx) {
+        const KeywordScorer scorer(scores, letters);
         GAListPacer pacer;
-        runKeywordGA(*scorer, p, wb.random, [&](int t, const GAGeneration& g) {
+        runKeywordGA(scorer, p, wb.random, [&](int t, const GAGeneration& g) {
             const GAMember& top = g.front();
             ctx.set("BestWord", top.keyword());
             ctx.set("BestKey", spacedAlphabet(keywordTable(

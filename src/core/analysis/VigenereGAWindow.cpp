@@ -93,19 +93,22 @@ Work TGA_Vform::Run1Click() {
     if (cipherIndex < 0 || cipherIndex > 2) throw UserError("Choose a cipher type");
     const auto mode = static_cast<GAMode>(modeIndex);
     const DigramScores scores = readCentiban(wb);
-    auto scorer = std::make_shared<const VigenereScorer>(scores, wb.cipher.letterStream(),
-                                                         static_cast<GACipher>(cipherIndex));
+    std::string letters = wb.cipher.letterStream();
+    requireTwoLetters(letters);
     monitorEntry("Ran Genetic Algorithm for Possible Vigenere - ");
     c("ListPop").setLines({});
     setText("BestWord", "");
     setText("BestFit", "");
     setText("Generation", "");
     setText("Fitness", "");
-    return [this, p, mode, scorer](RunContext& ctx) {
+    const auto cipher = static_cast<GACipher>(cipherIndex);
+    // Counting a long ciphertext's digrams is part of the long run.
+    return [this, p, mode, cipher, scores, letters = std::move(letters)](RunContext& ctx) {
+        const VigenereScorer scorer(scores, letters, cipher);
         GAListPacer pacer;
         double best = 0;
         std::string bestWord;
-        runVigenereGA(*scorer, p, mode, wb.random, [&](int t, const GAGeneration& g) {
+        runVigenereGA(scorer, p, mode, wb.random, [&](int t, const GAGeneration& g) {
             const GAMember& top = g.front();
             if (t == 0) {
                 best = top.fitness;
