@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "ciphers/classical/Permutation.h"
+#include "ciphers/classical/PermutationWindow.h"
 #include "workbench/Registry.h"
 #include "workbench/Workbench.h"
 
@@ -15,19 +16,9 @@ std::string keyField(int j) {
 }  // namespace
 
 Tpermwork::Tpermwork(Workbench& w) : Tool(w, "Tpermwork", "Permuation Worksheet") {
-    auto& size = add(Kind::Spin, "PCBlockSize", "Enter Block Size:", "6");
-    size.minimum = 1;
-    size.maximum = kMaxPermutationBlock;
-    size.width = 3;
-    add(Kind::Label, "lblKey", {}, "Enter the permutation rule:");
-    std::vector<Layout> fields;
-    for (int j = 1; j <= kMaxPermutationBlock; ++j) {
-        auto& f = add(Kind::Edit, keyField(j), {}, std::to_string(j));
-        f.width = 2;
-        f.hint = "The block position whose letter the cipher put in position " + std::to_string(j);
-        fields.push_back(item(keyField(j)));
-    }
-    fields.push_back(stretch());
+    std::vector<Layout> fields = addPermutationFields(*this, "lblKey", [](int j) {
+        return "The block position whose letter the cipher put in position " + std::to_string(j);
+    });
     auto& noText = add(Kind::Label, "err_notext", {}, "Error:  No text available");
     noText.color = "red";
     noText.visible = false;
@@ -53,10 +44,7 @@ Tpermwork::Tpermwork(Workbench& w) : Tool(w, "Tpermwork", "Permuation Worksheet"
 }
 
 int Tpermwork::blockSize() const {
-    long long n = intValue("PCBlockSize");
-    if (n < 1 || n > kMaxPermutationBlock)
-        throw UserError(format("The block size must be from 1 to %d.", kMaxPermutationBlock));
-    return static_cast<int>(n);
+    return permutationBlockSize(*this);
 }
 
 void Tpermwork::setKey(std::optional<std::vector<int>> key) {
@@ -86,17 +74,14 @@ void Tpermwork::PCBlockSizeChange() {
     } catch (const UserError&) {
         return;  // a half-typed size: the next command reports it
     }
-    for (int j = 1; j <= kMaxPermutationBlock; ++j) setVisible(keyField(j), j <= n);
+    showPermutationFields(*this, n);
     // A key of another size no longer fits the blocks.
     if (key_ && static_cast<int>(key_->size()) != n) setKey(std::nullopt);
 }
 
 void Tpermwork::SetNewKey1Click() {
     setVisible("keyerror", false);
-    int n = blockSize();
-    std::vector<long long> numbers;
-    for (int j = 1; j <= n; ++j) numbers.push_back(intValue(keyField(j)));
-    auto key = permutationRule(numbers);
+    auto key = permutationRuleFromFields(*this, blockSize());
     setVisible("keyerror", !key);
     setKey(std::move(key));
 }

@@ -13,22 +13,47 @@ std::string ruleField(int j) {
 }
 }  // namespace
 
-TPermutationCipher::TPermutationCipher(Workbench& w)
-    : Tool(w, "TPermutationCipher", "Permutation Cipher") {
-    auto& size = add(Kind::Spin, "PCBlockSize", "Enter Block Size:", "6");
+std::vector<Layout> addPermutationFields(Tool& t, const std::string& labelName,
+                                         const std::function<std::string(int)>& hint) {
+    auto& size = t.add(Kind::Spin, "PCBlockSize", "Enter Block Size:", "6");
     size.minimum = 1;
     size.maximum = kMaxPermutationBlock;
     size.width = 3;
-    add(Kind::Label, "lblRule", {}, "Enter the permutation rule:");
+    t.add(Kind::Label, labelName, {}, "Enter the permutation rule:");
     std::vector<Layout> fields;
     for (int j = 1; j <= kMaxPermutationBlock; ++j) {
-        auto& f = add(Kind::Edit, ruleField(j), {}, std::to_string(j));
+        auto& f = t.add(Kind::Edit, ruleField(j), {}, std::to_string(j));
         f.width = 2;
-        f.hint = "Position " + std::to_string(j) +
-                 " of each output block takes the letter at this position of the input block.";
+        f.hint = hint(j);
         fields.push_back(item(ruleField(j)));
     }
     fields.push_back(stretch());
+    return fields;
+}
+
+int permutationBlockSize(const Tool& t) {
+    long long n = t.intValue("PCBlockSize");
+    if (n < 1 || n > kMaxPermutationBlock)
+        throw UserError(format("The block size must be from 1 to %d.", kMaxPermutationBlock));
+    return static_cast<int>(n);
+}
+
+void showPermutationFields(Tool& t, int n) {
+    for (int j = 1; j <= kMaxPermutationBlock; ++j) t.setVisible(ruleField(j), j <= n);
+}
+
+std::optional<std::vector<int>> permutationRuleFromFields(const Tool& t, int n) {
+    std::vector<long long> numbers;
+    for (int j = 1; j <= n; ++j) numbers.push_back(t.intValue(ruleField(j)));
+    return permutationRule(numbers);
+}
+
+TPermutationCipher::TPermutationCipher(Workbench& w)
+    : Tool(w, "TPermutationCipher", "Permutation Cipher") {
+    std::vector<Layout> fields = addPermutationFields(*this, "lblRule", [](int j) {
+        return "Position " + std::to_string(j) +
+               " of each output block takes the letter at this position of the input block.";
+    });
     auto& noText = add(Kind::Label, "err_notext", {}, "Error:  No text available");
     noText.color = "red";
     noText.visible = false;
@@ -47,13 +72,6 @@ TPermutationCipher::TPermutationCipher(Workbench& w)
     PCBlockSizeChange();
 }
 
-int TPermutationCipher::blockSize() const {
-    long long n = intValue("PCBlockSize");
-    if (n < 1 || n > kMaxPermutationBlock)
-        throw UserError(format("The block size must be from 1 to %d.", kMaxPermutationBlock));
-    return static_cast<int>(n);
-}
-
 void TPermutationCipher::setRule(std::optional<std::vector<int>> rule) {
     rule_ = std::move(rule);
     enableCommand("Encipher1Click", rule_.has_value());
@@ -63,19 +81,16 @@ void TPermutationCipher::setRule(std::optional<std::vector<int>> rule) {
 void TPermutationCipher::PCBlockSizeChange() {
     int n = 0;
     try {
-        n = blockSize();
+        n = permutationBlockSize(*this);
     } catch (const UserError&) {
         return;  // a half-typed size: the next command reports it
     }
-    for (int j = 1; j <= kMaxPermutationBlock; ++j) setVisible(ruleField(j), j <= n);
+    showPermutationFields(*this, n);
     if (rule_ && static_cast<int>(rule_->size()) != n) setRule(std::nullopt);
 }
 
 void TPermutationCipher::SetKey1Click() {
-    int n = blockSize();
-    std::vector<long long> numbers;
-    for (int j = 1; j <= n; ++j) numbers.push_back(intValue(ruleField(j)));
-    auto rule = permutationRule(numbers);
+    auto rule = permutationRuleFromFields(*this, permutationBlockSize(*this));
     setVisible("keyerror", !rule);
     setRule(std::move(rule));
 }
