@@ -36,9 +36,6 @@
 namespace qor::gui {
 
 namespace {
-// Marks an analysis-bar item whose tool is not built yet.
-constexpr int kUnavailableRole = Qt::UserRole + 1;
-
 QString barLabel(const BarItem& item) {
     const ToolInfo* info = Registry::find(item.target);
     if (item.target == "THillMatrixForm") return QStringLiteral("Matrix Tool");
@@ -65,38 +62,23 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
     barLay->addWidget(barTitle);
     bar_ = new QToolBox;
     bar_->setObjectName(QStringLiteral("AnalysisBar"));
-    // The bar opens on its start group once that group has a working tool, else on the
-    // first group that has one.
-    int openIndex = -1, firstWorking = -1;
+    int openIndex = 0;
     for (const auto& g : qor::analysisBar()) {
         auto* list = new QListWidget;
         list->setObjectName(qs(g.label));
-        bool working = false;
         for (const auto& it : g.items) {
             auto* li = new QListWidgetItem(barLabel(it), list);
             li->setData(Qt::UserRole, qs(it.handler));
-            if (Registry::find(it.target)) {
-                working = true;
-            } else {
-                // Greyed but still under the pointer, so that its tooltip says why.
-                li->setData(kUnavailableRole, true);
-                li->setForeground(list->palette().brush(QPalette::Disabled, QPalette::Text));
-                li->setFlags(li->flags() & ~Qt::ItemIsSelectable);
-                li->setToolTip(
-                    QStringLiteral("Not available yet: this tool is still being built."));
-            }
         }
         auto open = [this](QListWidgetItem* li) {
-            if (li->data(kUnavailableRole).toBool()) return;
             shell_.dispatch(form_, bytes(li->data(Qt::UserRole).toString()));
         };
         connect(list, &QListWidget::itemActivated, this, open);
         connect(list, &QListWidget::itemClicked, this, open);
         int idx = bar_->addItem(list, qs(g.label));
-        if (working && firstWorking < 0) firstWorking = idx;
-        if (working && g.label == kBarGroupOpenAtStart) openIndex = idx;
+        if (g.label == kBarGroupOpenAtStart) openIndex = idx;
     }
-    bar_->setCurrentIndex(openIndex >= 0 ? openIndex : std::max(firstWorking, 0));
+    bar_->setCurrentIndex(openIndex);
     barLay->addWidget(bar_, 1);
     barBox->setMinimumWidth(230);
 

@@ -108,33 +108,22 @@ TEST_F(MainWindowTest, AltWithALetterNeverTypesIntoAPane) {
     EXPECT_EQ(main.findChild<QLabel*>("Status_PlainSize")->text(), "0");
 }
 
-TEST_F(MainWindowTest, UnbuiltBarItemsDoNothingAndSayWhy) {
+TEST_F(MainWindowTest, TheBarOpensOnItsStartGroupAndAClickOpensTheTool) {
     QToolBox* bar = main.analysisBar();
-    auto* start = qobject_cast<QListWidget*>(bar->currentWidget());
-    ASSERT_NE(start, nullptr);
-    bool working = false;
-    for (int i = 0; i < start->count(); ++i)
-        working = working || !start->item(i)->toolTip().startsWith("Not available");
-    EXPECT_TRUE(working) << "the bar opens on a group with a tool that works";
-    EXPECT_EQ(bar->itemText(bar->currentIndex()) == "Homophonic Tools",
-              Registry::find("Homophonic Possible Word") != nullptr);
-
-    // The first item whose tool is still to come.
-    QListWidget* list = nullptr;
-    QListWidgetItem* item = nullptr;
-    for (const auto& g : analysisBar())
-        for (size_t i = 0; i < g.items.size() && !item; ++i)
-            if (!Registry::find(g.items[i].target)) {
-                list = group(QString::fromStdString(g.label));
-                ASSERT_NE(list, nullptr);
-                item = list->item(static_cast<int>(i));
-            }
-    if (!item) GTEST_SKIP() << "every tool of the bar exists now";
-    EXPECT_TRUE(item->toolTip().startsWith("Not available yet"));
-    bar->setCurrentWidget(list);
+    ASSERT_EQ(bar->itemText(bar->currentIndex()), QString(kBarGroupOpenAtStart));
+    auto* list = qobject_cast<QListWidget*>(bar->currentWidget());
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->count(), 0);
+    QListWidgetItem* item = list->item(0);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-    emit list->itemActivated(item);
+    std::string target;
+    for (const auto& g : analysisBar())
+        if (g.label == kBarGroupOpenAtStart) target = g.items.front().target;
+    QWidget* w = shell.windowFor(wb.tool(target), false);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(ui.messages.empty());
+    wb.hide(wb.tool(target));
 }
 
 TEST_F(MainWindowTest, TheStartWindowStandsOpenBesideTheMainWindow) {

@@ -12,10 +12,6 @@
 namespace qor {
 namespace {
 
-// Windows that the main menu and the analysis bar already name but that are not built yet;
-// their items stay greyed. A window leaves this list when it is registered.
-const std::set<std::string> kToolsStillToCome = {};
-
 TEST(WiringTest, EveryRegisteredToolIsWiredUp) {
     ScriptedInteraction ui;
     Workbench wb(ui);
@@ -28,7 +24,7 @@ TEST(WiringTest, EveryRegisteredToolIsWiredUp) {
     }
 }
 
-TEST(WiringTest, EveryMainMenuAndBarTargetIsRegisteredOrStillToCome) {
+TEST(WiringTest, EveryMainMenuAndBarTargetIsRegistered) {
     ScriptedInteraction ui;
     Workbench wb(ui);
     auto& form = static_cast<TForm1&>(wb.tool("TForm1"));
@@ -49,9 +45,7 @@ TEST(WiringTest, EveryMainMenuAndBarTargetIsRegisteredOrStillToCome) {
             EXPECT_EQ(item->enabled, registered) << handler;
         }
     }
-    for (const auto& t : missing) EXPECT_TRUE(kToolsStillToCome.count(t)) << t << " is neither";
-    for (const auto& t : kToolsStillToCome)
-        EXPECT_FALSE(Registry::find(t)) << t << " exists now: take it off the list";
+    EXPECT_EQ(missing, std::set<std::string>{});
 }
 
 // A tool with one of each fault the check must find.
