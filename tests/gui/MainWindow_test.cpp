@@ -48,9 +48,6 @@ protected:
         main.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
     }
-    QListWidget* group(const QString& label) {
-        return main.analysisBar()->findChild<QListWidget*>(label);
-    }
 };
 
 TEST(MnemonicTest, EveryLabelOfALevelGetsALetterOfItsOwn) {

@@ -31,10 +31,7 @@ THillAForm::THillAForm(Workbench& w) : Tool(w, "THillAForm", "Known Plaintext At
 }
 
 Work THillAForm::Run1Click() {
-    const long long size = intValue("MSize");
-    if (size < 1 || size > kMaxHillSize)
-        throw UserError(format("The matrix size must be from 1 to %d.", kMaxHillSize));
-    const int n = static_cast<int>(size);
+    const int n = intInRange("MSize", 1, kMaxHillSize, "The matrix size");
     const auto square = static_cast<size_t>(n * n);
     const std::string known = hillCribLetters(text("PossWord"));
     std::vector<long long> numbers;

@@ -9,12 +9,6 @@
 
 namespace qor {
 
-namespace {
-std::string keyField(int j) {
-    return "Edit" + std::to_string(j);
-}
-}  // namespace
-
 Tpermwork::Tpermwork(Workbench& w) : Tool(w, "Tpermwork", "Permuation Worksheet") {
     std::vector<Layout> fields = addPermutationFields(*this, "lblKey", [](int j) {
         return "The block position whose letter the cipher put in position " + std::to_string(j);
@@ -43,10 +37,6 @@ Tpermwork::Tpermwork(Workbench& w) : Tool(w, "Tpermwork", "Permuation Worksheet"
     PCBlockSizeChange();
 }
 
-int Tpermwork::blockSize() const {
-    return permutationBlockSize(*this);
-}
-
 void Tpermwork::setKey(std::optional<std::vector<int>> key) {
     key_ = std::move(key);
     enableCommand("Decipher1Click", key_.has_value());
@@ -57,7 +47,7 @@ void Tpermwork::FormShow() {
     setVisible("keyerror", false);
     int n = 0;
     try {
-        n = blockSize();
+        n = permutationBlockSize(*this);
     } catch (const UserError&) {
         setKey(std::nullopt);
         return;
@@ -70,7 +60,7 @@ void Tpermwork::FormShow() {
 void Tpermwork::PCBlockSizeChange() {
     int n = 0;
     try {
-        n = blockSize();
+        n = permutationBlockSize(*this);
     } catch (const UserError&) {
         return;  // a half-typed size: the next command reports it
     }
@@ -81,13 +71,13 @@ void Tpermwork::PCBlockSizeChange() {
 
 void Tpermwork::SetNewKey1Click() {
     setVisible("keyerror", false);
-    auto key = permutationRuleFromFields(*this, blockSize());
+    auto key = permutationRuleFromFields(*this, permutationBlockSize(*this));
     setVisible("keyerror", !key);
     setKey(std::move(key));
 }
 
 void Tpermwork::LoadCiphertext1Click() {
-    const size_t n = static_cast<size_t>(blockSize());
+    const size_t n = static_cast<size_t>(permutationBlockSize(*this));
     const std::string letters = wb.cipher.letterStream();
     std::vector<std::string> lines;
     size_t at = 0;
@@ -98,11 +88,11 @@ void Tpermwork::LoadCiphertext1Click() {
 
 void Tpermwork::Decipher1Click() {
     if (!key_) throw UserError("Set a key that uses every number from 1 to the block size first.");
-    if (static_cast<int>(key_->size()) != blockSize())
+    if (static_cast<int>(key_->size()) != permutationBlockSize(*this))
         throw UserError("The block size changed: choose Set New Key.");
     std::string permutation;
     for (int j = 1; j <= static_cast<int>(key_->size()); ++j)
-        permutation += text(keyField(j)) + "  ";
+        permutation += text(permutationRuleField(j)) + "  ";
     monitorEntry("Ran Permutation Worksheet - ");
     wb.monitorDetail("Permutation: " + permutation);
     const auto& lines = wb.cipher.lines();

@@ -18,7 +18,6 @@ public:
     void Decipher1Click();
 
 private:
-    int blockSize() const;
     void setKey(std::optional<std::vector<int>> key);
     // The key of the last good "Set New Key"; none after a key error, so Decipher is blocked
     // until a whole key is set.

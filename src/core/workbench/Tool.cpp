@@ -262,6 +262,13 @@ long long Tool::intValue(const std::string& name) const {
     return parseField(name, [&] { return toInteger(c(name).text); });
 }
 
+int Tool::intInRange(const std::string& name, int lo, int hi, const std::string& what) const {
+    const long long n = intValue(name);
+    if (n < lo || n > hi)
+        throw UserError(format("%s must be from %d to %d.", what.c_str(), lo, hi));
+    return static_cast<int>(n);
+}
+
 std::string Tool::fieldLabel(const std::string& name) const {
     const Component* comp = find(name);
     if (!comp || comp->kind == Kind::Check || comp->kind == Kind::Radio) return {};

@@ -240,6 +240,8 @@ public:
     void setText(const std::string& name, std::string t) { c(name).text = std::move(t); }
     // The field's text as a whole number, or "<label>: '%s' is not a valid integer value".
     long long intValue(const std::string& name) const;
+    // intValue from lo to hi, or "<what> must be from <lo> to <hi>.".
+    int intInRange(const std::string& name, int lo, int hi, const std::string& what) const;
     // Runs fn, a conversion of the field's text; a number it refuses is reported with the
     // field's label.
     template <class F>

@@ -44,10 +44,7 @@ Matrix257 readMatrixFields(const Tool& tool, const std::string& prefix, int n) {
 }
 
 int matrixSizeField(const Tool& tool) {
-    long long n = tool.intValue("MatrixSize");
-    if (n < 1 || n > kMaxHillSize)
-        throw UserError(format("The matrix size must be from 1 to %d.", kMaxHillSize));
-    return static_cast<int>(n);
+    return tool.intInRange("MatrixSize", 1, kMaxHillSize, "The matrix size");
 }
 
 std::optional<int> shownMatrixSize(const Tool& tool) {

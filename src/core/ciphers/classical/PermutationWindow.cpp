@@ -7,11 +7,9 @@
 
 namespace qor {
 
-namespace {
-std::string ruleField(int j) {
+std::string permutationRuleField(int j) {
     return "Edit" + std::to_string(j);
 }
-}  // namespace
 
 std::vector<Layout> addPermutationFields(Tool& t, const std::string& labelName,
                                          const std::function<std::string(int)>& hint) {
@@ -22,29 +20,26 @@ std::vector<Layout> addPermutationFields(Tool& t, const std::string& labelName,
     t.add(Kind::Label, labelName, {}, "Enter the permutation rule:");
     std::vector<Layout> fields;
     for (int j = 1; j <= kMaxPermutationBlock; ++j) {
-        auto& f = t.add(Kind::Edit, ruleField(j), {}, std::to_string(j));
+        auto& f = t.add(Kind::Edit, permutationRuleField(j), {}, std::to_string(j));
         f.width = 2;
         f.hint = hint(j);
-        fields.push_back(item(ruleField(j)));
+        fields.push_back(item(permutationRuleField(j)));
     }
     fields.push_back(stretch());
     return fields;
 }
 
 int permutationBlockSize(const Tool& t) {
-    long long n = t.intValue("PCBlockSize");
-    if (n < 1 || n > kMaxPermutationBlock)
-        throw UserError(format("The block size must be from 1 to %d.", kMaxPermutationBlock));
-    return static_cast<int>(n);
+    return t.intInRange("PCBlockSize", 1, kMaxPermutationBlock, "The block size");
 }
 
 void showPermutationFields(Tool& t, int n) {
-    for (int j = 1; j <= kMaxPermutationBlock; ++j) t.setVisible(ruleField(j), j <= n);
+    for (int j = 1; j <= kMaxPermutationBlock; ++j) t.setVisible(permutationRuleField(j), j <= n);
 }
 
 std::optional<std::vector<int>> permutationRuleFromFields(const Tool& t, int n) {
     std::vector<long long> numbers;
-    for (int j = 1; j <= n; ++j) numbers.push_back(t.intValue(ruleField(j)));
+    for (int j = 1; j <= n; ++j) numbers.push_back(t.intValue(permutationRuleField(j)));
     return permutationRule(numbers);
 }
 

@@ -13,6 +13,8 @@ namespace qor {
 // row of rule fields for the layout.
 std::vector<Layout> addPermutationFields(Tool& t, const std::string& labelName,
                                          const std::function<std::string(int)>& hint);
+// The name of rule field j, from 1.
+std::string permutationRuleField(int j);
 // The block size, 1 to kMaxPermutationBlock, or UserError.
 int permutationBlockSize(const Tool& t);
 // Only the first n rule fields show.
