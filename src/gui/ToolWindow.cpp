@@ -81,6 +81,11 @@ std::vector<QString> withMnemonics(const std::vector<std::string>& labels) {
 
 namespace {
 
+// Neither a command nor a submenu: shown greyed, as the About text promises.
+bool inert(const MenuItem& m) {
+    return m.handler.empty() && m.items.empty();
+}
+
 void addMenuItems(QWidget* parent, const std::vector<MenuItem>& items, const std::string& prefix,
                   Tool& tool, Shell& shell, std::vector<std::pair<QAction*, std::string>>& out) {
     std::vector<std::string> labels;
@@ -104,6 +109,10 @@ void addMenuItems(QWidget* parent, const std::vector<MenuItem>& items, const std
             });
         }
         if (!m.hint.empty()) action->setStatusTip(qs(m.hint));
+        if (inert(m)) {
+            action->setStatusTip(QStringLiteral("Not available in this version"));
+            action->setToolTip(action->statusTip());
+        }
         action->setObjectName(qs(m.handler.empty() ? path : m.handler));
         parent->addAction(action);
         out.emplace_back(action, path);
@@ -118,11 +127,21 @@ int charWidth(const QFont& f) {
     return QFontMetrics(f).horizontalAdvance(QLatin1Char('x'));
 }
 
-QString colorStyle(const std::string& color, const std::string& background = {}) {
+// The colour applies while the widget is enabled only, so a disabled note greys like
+// any other text; selectors name the widget's own class, so nothing inside inherits it.
+QString colorStyle(const QWidget* w, const std::string& color, const std::string& background = {}) {
+    if (color.empty() && background.empty()) return {};
+    const QString cls = QString::fromLatin1(w->metaObject()->className());
     QString style;
-    if (!color.empty()) style += QStringLiteral("color: %1;").arg(qs(color));
-    if (!background.empty()) style += QStringLiteral("background-color: %1;").arg(qs(background));
+    if (!background.empty())
+        style += QStringLiteral("%1 { background-color: %2; }").arg(cls, qs(background));
+    if (!color.empty()) style += QStringLiteral("%1:enabled { color: %2; }").arg(cls, qs(color));
     return style;
+}
+
+void setColors(QWidget* w, const std::string& color, const std::string& background) {
+    const QString style = colorStyle(w, color, background);
+    if (w->styleSheet() != style) w->setStyleSheet(style);
 }
 
 }  // namespace
@@ -140,7 +159,7 @@ void refreshMenus(const std::vector<std::pair<QAction*, std::string>>& actions, 
         if (!m) continue;
         const Action* h = m->handler.empty() ? nullptr : tool.handler(m->handler);
         bool usable = !running || (h && h->duringRun) || !m->items.empty();
-        action->setEnabled(m->enabled && usable);
+        action->setEnabled(m->enabled && usable && !inert(*m));
         action->setVisible(m->visible);
     }
 }
@@ -360,7 +379,7 @@ ToolWindow::View ToolWindow::makeLabel(Component& comp) {
     if (comp.width > 0) l->setMinimumWidth(charWidth(l->font()) * comp.width);
     return {l, [l, c] {
                 l->setText(qs(c->text));
-                l->setStyleSheet(colorStyle(c->color, c->background));
+                setColors(l, c->color, c->background);
             }};
 }
 
@@ -404,7 +423,7 @@ ToolWindow::View ToolWindow::makeEdit(Component& comp) {
                     bool wide = e->fontMetrics().horizontalAdvance(t) > e->width() - 8;
                     e->setToolTip(wide ? t : qs(c->hint));
                 }
-                e->setStyleSheet(colorStyle(c->color, c->background));
+                setColors(e, c->color, c->background);
             }};
 }
 
@@ -633,8 +652,7 @@ ToolWindow::View ToolWindow::makeButton(Component& comp) {
     if (comp.width > 0) b->setFixedWidth(charWidth(b->font()) * (comp.width + 2) + 12);
     return {b, [b, c] {
                 b->setText(qs(c->text));
-                QString style = colorStyle(c->color, c->background);
-                if (b->styleSheet() != style) b->setStyleSheet(style);
+                setColors(b, c->color, c->background);
             }};
 }
 
@@ -645,7 +663,7 @@ ToolWindow::View ToolWindow::makeStatus(Component& comp) {
     if (comp.width > 0) l->setMinimumWidth(charWidth(l->font()) * comp.width);
     return {l, [l, c] {
                 l->setText(qs(c->text));
-                l->setStyleSheet(colorStyle(c->color, c->background));
+                setColors(l, c->color, c->background);
             }};
 }
 

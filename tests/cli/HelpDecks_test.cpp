@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,6 +23,61 @@ std::string joinLines(const std::vector<std::string>& lines) {
     std::string s;
     for (const auto& l : lines) s += l + "\n";
     return s;
+}
+
+std::string lettersOf(const std::vector<std::string>& lines) {
+    std::string s;
+    for (const auto& l : lines)
+        for (char ch : l)
+            if (std::isalpha(static_cast<unsigned char>(ch)))
+                s.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(ch))));
+    return s;
+}
+
+// What the slide's prose says of its example, computed afresh: an empty string when true.
+std::string checkFact(const SlideExample& ex, const std::string& slide, const std::string& fact) {
+    std::istringstream in(fact);
+    std::string kind;
+    std::vector<std::string> words;
+    in >> kind;
+    for (std::string w; in >> w;) words.push_back(w);
+    const std::string input = lettersOf(ex.cipher.empty() ? ex.plain : ex.cipher);
+    auto onSlide = [&](const std::string& w, bool emphasised) {
+        return slide.find(emphasised ? "*" + w + "*" : w) != std::string::npos;
+    };
+    for (const auto& w : words)
+        if (!onSlide(w, kind != "letters")) return "the slide does not say " + w;
+    std::array<int, 26> count{};
+    for (char ch : input) ++count[ch - 'a'];
+    if (kind == "letters" && words.size() == 1) {
+        if (std::to_string(input.size()) != words[0])
+            return "the input holds " + std::to_string(input.size()) + " letters";
+        return {};
+    }
+    if (kind == "commonest" && !words.empty()) {
+        int least = 1 << 30, most = 0;
+        for (int i = 0; i < 26; ++i) {
+            const bool stated = std::any_of(words.begin(), words.end(),
+                                            [&](const std::string& w) { return w[0] == 'a' + i; });
+            if (stated)
+                least = std::min(least, count[i]);
+            else
+                most = std::max(most, count[i]);
+        }
+        if (least <= most) return "other letters are as common as those stated";
+        return {};
+    }
+    if (kind == "became" && words.size() >= 2 && !ex.checks.empty()) {
+        const std::string output = lettersOf(ex.checks[0].expect);
+        std::string was;
+        for (size_t i = 0; i < input.size() && i < output.size(); ++i)
+            if (input[i] == words[0][0] && was.size() + 1 < words.size()) was.push_back(output[i]);
+        std::string stated;
+        for (size_t i = 1; i < words.size(); ++i) stated += words[i];
+        if (was != stated) return words[0] + " became " + was;
+        return {};
+    }
+    return "not a fact this check knows";
 }
 
 TEST(HelpDecksTest, WorkedExamplesMatchTheToolsAndTheSlides) {
@@ -53,6 +111,8 @@ TEST(HelpDecksTest, WorkedExamplesMatchTheToolsAndTheSlides) {
                         EXPECT_NE(slide.markdown.find(line), std::string::npos)
                             << "the slide does not show \"" << line << "\"";
                 }
+                for (const auto& fact : ex.facts)
+                    EXPECT_EQ(checkFact(ex, slide.markdown, fact), "") << "fact: " << fact;
                 std::ostringstream out, err;
                 EXPECT_EQ(runCli(args, out, err), 0) << err.str();
                 EXPECT_EQ(out.str(), expected);

@@ -6,7 +6,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -276,6 +278,69 @@ TEST_F(ToolWindowTest, ARadioChoiceTheModelClearsShowsNoButtonChecked) {
     slot1[3]->click();
     EXPECT_TRUE(slot1[3]->isChecked());
     EXPECT_TRUE(win->widget("SpinW1Up")->isEnabled());
+}
+
+}  // namespace
+}  // namespace qor::gui
+
+namespace qor::gui {
+namespace {
+
+int redPixels(QWidget* w) {
+    const QImage img = w->grab().toImage();
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor p = img.pixelColor(x, y);
+            n += p.red() > 180 && p.green() < 90 && p.blue() < 90;
+        }
+    return n;
+}
+
+// A coloured note that the model disables greys out like any other disabled text.
+TEST_F(ToolWindowTest, ADisabledRedNoteIsDrawnGrey) {
+    Tool& t = wb.tool("Monoalphabetic Vowel ID");
+    wb.cipher.load({std::string(10, 'x')});
+    wb.show(t);
+    ToolWindow* win = shell.windowFor(t, false);
+    ASSERT_NE(win, nullptr);
+    QWidget* note = win->widget("Warning");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isEnabled());
+    EXPECT_GT(redPixels(note), 0);
+    wb.cipher.load({std::string(400, 'x')});
+    wb.hide(t);
+    wb.show(t);  // the window checks the size when it is shown
+    shell.refreshAll();
+    EXPECT_FALSE(note->isEnabled());
+    EXPECT_EQ(redPixels(note), 0);
+}
+
+}  // namespace
+}  // namespace qor::gui
+
+namespace qor::gui {
+namespace {
+
+// Menu items that do nothing yet are greyed, as the About text says; the rest are not.
+TEST_F(ToolWindowTest, ItemsThatDoNothingAreGreyed) {
+    struct Case {
+        const char* title;
+        std::vector<const char*> inert, live;
+    } cases[] = {{"Double Playfair Cipher", {"Set Key", "Encipher", "Decipher"}, {"Quit1Click"}},
+                 {"Cylinder Analysis Tool", {"Print Pattern"}, {"setup1Click", "Quit1Click"}}};
+    for (const Case& k : cases) {
+        Tool& t = wb.tool(k.title);
+        wb.show(t);
+        ToolWindow* win = shell.windowFor(t, false);
+        ASSERT_NE(win, nullptr) << k.title;
+        for (const auto& [names, enabled] : {std::pair{&k.inert, false}, {&k.live, true}})
+            for (const char* name : *names) {
+                auto* a = win->findChild<QAction*>(name);
+                ASSERT_NE(a, nullptr) << k.title << " " << name;
+                EXPECT_EQ(a->isEnabled(), enabled) << k.title << " " << name;
+            }
+    }
 }
 
 }  // namespace

@@ -88,9 +88,10 @@ TCylinderForm::TCylinderForm(Workbench& w) : Tool(w, "TCylinderForm", "Cylinder 
     auto& ns = button("NS", "Next Step", "NSClick", [this] { NSClick(); });
     ns.visible = false;
     auto& note = add(Kind::Label, "lblNote", {},
-                     "Setup copies the word into the letter fields. Run lists every place "
-                     "where each word letter is matched by a disk; Step and Next Step try one "
-                     "start at a time. Red cells are the matching disks.");
+                     "Setup copies the word into the letter fields and makes Run and Step "
+                     "usable. Run lists every place where each word letter is matched by a "
+                     "disk; Step tries one start at a time and shows a Next Step button for "
+                     "the next. Red cells are the matching disks.");
     note.color = "blue";
     note.width = 60;
 

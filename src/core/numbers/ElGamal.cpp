@@ -124,6 +124,8 @@ ElGamalKeySearch findElGamalKey(long long digits, long long count, Random& rng,
             if (times > 0 && std::find(used.begin(), used.end(), f) == used.end())
                 used.push_back(f);
         }
+        // Every power 0 leaves p - 1 = 4, 8 or 16: not a prime of the size asked for.
+        if (used.empty()) continue;
         p = q + one;
         const std::string candidate = p.toDecimal();
         if (candidate.size() > kElGamalPrimeDigits) continue;

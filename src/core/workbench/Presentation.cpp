@@ -44,6 +44,8 @@ bool addExampleLine(SlideExample& ex, const std::string& line) {
         ex.checks.push_back({stripBlanks(value), {}});
     else if (key == "expect" && !ex.checks.empty())
         ex.checks.back().expect.push_back(value);
+    else if (key == "fact")
+        ex.facts.push_back(stripBlanks(value));
     else
         return false;
     return true;

@@ -15,9 +15,15 @@
 //   do: Encipher                     (a command, as qor-cli run --do)
 //   show: cipher                     (what to compare: plain, cipher or a field)
 //   expect: dwwdfndwgdzq             (its lines; each must also appear on the slide)
+//   fact: letters 12                 (what the slide's prose says of the example, see below)
 //   -->
 //
 // "set" and "do" run in the order written; several "show"/"expect" groups may follow.
+// Facts are checked against the example's input (its cipher lines, else its plain lines)
+// and the first expected output, and what they state must appear on the slide:
+//   letters N            the input holds N letters
+//   commonest x y ...    these letters, and no others, are the input's most frequent
+//   became x y z ...     the input's first x's stand as y, z, ... in the output
 #include <string>
 #include <vector>
 
@@ -38,6 +44,7 @@ struct SlideExample {
     std::vector<std::string> plain, cipher;
     std::vector<Step> steps;
     std::vector<Check> checks;
+    std::vector<std::string> facts;
     int line = 0;  // where the comment starts in the deck, for messages
 };
 

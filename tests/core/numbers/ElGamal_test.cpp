@@ -119,6 +119,18 @@ TEST(ElGamalTest, KeySearchFindsAPrimeWithFactoredPMinusOneAndAGenerator) {
     }
 }
 
+TEST(ElGamalTest, KeySearchNeverSettlesForAPowerOfTwoPlusOne) {
+    // With one factor, every power 0 happens once in five draws: p would be 5 or 17.
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Random rng;
+        rng.setState(seed * 2654435761u);
+        ElGamalKeySearch r = findElGamalKey(20, 1, rng, [](const ElGamalKeyStep&) { return true; });
+        ASSERT_EQ(r.status, ElGamalKeySearch::Status::Found) << seed;
+        EXPECT_GE(r.p.size(), 20u) << "seed " << seed << ": p = " << r.p;
+        EXPECT_EQ(r.factors.size(), 2u) << seed;
+    }
+}
+
 TEST(ElGamalTest, KeySearchStopsWithNothingAndRefusesBadSizes) {
     Random rng = ticking();
     // A stop at the Miller-Rabin test of the first candidate p: no p counts as found.

@@ -1,6 +1,8 @@
 #include "ciphers/block/Avalanche.h"
 
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
 #include <numeric>
 #include <stdexcept>
 #include <string>
@@ -60,6 +62,15 @@ double averageDifference(const std::vector<int>& counts) {
     if (counts.empty()) return 0;
     return static_cast<double>(std::accumulate(counts.begin(), counts.end(), 0)) /
            static_cast<double>(counts.size());
+}
+
+std::string shortestDecimal(double x) {
+    char buf[32];
+    for (int digits = 1; digits <= 15; ++digits) {
+        std::snprintf(buf, sizeof buf, "%.*g", digits, x);
+        if (std::strtod(buf, nullptr) == x) break;
+    }
+    return buf;
 }
 
 }  // namespace qor

@@ -3,6 +3,7 @@
 // count the ciphertext bits that changed. Each function returns the count for every bit
 // flipped in turn, bit 1 (the leftmost) first.
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,5 +23,8 @@ std::vector<int> desKeyAvalanche(std::uint64_t block, std::uint64_t key64);
 
 // The mean of the counts.
 double averageDifference(const std::vector<int>& counts);
+// The shortest decimal that reads back as the same number, at most 15 significant digits:
+// 31.34375 stays 31.34375 where six digits would round it.
+std::string shortestDecimal(double x);
 
 }  // namespace qor

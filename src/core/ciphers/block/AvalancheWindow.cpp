@@ -31,7 +31,7 @@ void showChart(Tool& t, const std::string& title, const std::vector<int>& d, int
 }
 
 std::string average(const std::vector<int>& d) {
-    return " Ave difference = " + format("%g", averageDifference(d));
+    return " Ave difference = " + shortestDecimal(averageDifference(d));
 }
 
 Component& addReport(Tool& t, const char* caption) {

@@ -22,10 +22,12 @@ TSimpleSPForm::TSimpleSPForm(Workbench& w) : Tool(w, "TSimpleSPForm", "Simple SP
     add(Kind::Label, "binlabel", {},
         "The decipher operation assumes that the ciphertext is in binary form.");
     Component& pad = add(Kind::Check, "DropPad", "Decipher removes a final d");
-    pad.checked = true;
+    // Unchecked until an Encipher pads: a text of even length that really ends in d must
+    // come back whole, and a ciphertext from elsewhere cannot say whether it was padded.
+    pad.checked = false;
     pad.hint =
-        "Encipher completes a text of odd length with the letter d; clear this when the "
-        "message itself ends in d";
+        "Encipher completes a text of odd length with the letter d and checks this box, "
+        "and clears it when it added nothing";
     add(Kind::Label, "Explain", {},
         "Each round XORs the block with its round key, replaces each 4-bit nibble through "
         "the S-box, and moves bit j of nibble i to bit i of nibble j. Decipher runs the "
@@ -52,10 +54,12 @@ void TSimpleSPForm::Encipher1Click() {
     std::string text;
     for (const auto& l : wb.plain.lines()) text += l;
     const std::string digits = spEncipher(text, *k);
+    const bool padded = text.size() % 2 != 0;
     std::vector<std::string> lines;
     for (std::size_t i = 0; i < digits.size(); i += 40) lines.push_back(digits.substr(i, 40));
     wb.putEnciphered(std::move(lines), ".cip");
     wb.cipher.setSizeText(std::to_string(digits.size()));
+    c("DropPad").checked = padded;
 }
 
 void TSimpleSPForm::Decipher1Click() {

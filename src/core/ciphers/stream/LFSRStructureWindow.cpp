@@ -205,10 +205,16 @@ void TLFSRForm::FormActivate() {
     try {
         const Lfsr r = stream.registerFromFields();
         showRegister(r);
+        // An empty key field stands for all zeros; empty quotes would read as a fault.
+        auto keyText = [&](const char* field) {
+            const std::string& key = stream.text(field);
+            return key.find_first_not_of(' ') == std::string::npos ? std::string("none (all 0)")
+                                                                   : "\"" + key + "\"";
+        };
         loaded.text = format(
-            "%d cells from the Stream Cipher window: initial key \"%s\", "
-            "feedback key \"%s\".",
-            r.size, stream.text("StreamInit").c_str(), stream.text("StreamFeedback").c_str());
+            "%d cells from the Stream Cipher window: initial key %s, "
+            "feedback key %s.",
+            r.size, keyText("StreamInit").c_str(), keyText("StreamFeedback").c_str());
         loaded.color = {};
     } catch (const UserError& e) {
         // Said in the window rather than in a message that would come back at every

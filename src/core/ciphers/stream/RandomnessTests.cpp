@@ -159,10 +159,10 @@ RunsResult runsTest(const BitSequence& bits) {
     const double pi = static_cast<double>(std::count(bits.begin(), bits.end(), 1)) / n;
     r.runs = 1;
     for (std::size_t k = 0; k + 1 < bits.size(); ++k) r.runs += bits[k] != bits[k + 1];
-    // Far from half ones (all ones, all zeros among them) the runs say nothing more: the
-    // sequence has already failed, and the formula would divide by zero.
-    if (std::fabs(pi - 0.5) >= 2 / std::sqrt(n)) {
-        r.prerequisiteFailed = true;
+    // Far from half ones the runs test's usual prerequisite fails; the window says so beside
+    // P, which is still the plain formula's. All ones or all zeros: its limit, 0.
+    r.prerequisiteFailed = std::fabs(pi - 0.5) >= 2 / std::sqrt(n);
+    if (pi == 0 || pi == 1) {
         r.p = 0;
         return r;
     }

@@ -54,8 +54,9 @@ struct BlockFrequencyResult {
 };
 BlockFrequencyResult blockFrequencyTest(const BitSequence& bits, std::size_t m);
 
-// Runs test. When the proportion of ones is too far from 1/2 for the test to mean
-// anything (|π − 1/2| ≥ 2/√n), it is not run: prerequisiteFailed and P = 0.
+// Runs test. P comes from the runs alone, as the window's users expect; when the proportion
+// of ones is too far from 1/2 for it to mean much (|π − 1/2| ≥ 2/√n), prerequisiteFailed
+// says so. All ones or all zeros give P = 0.
 struct RunsResult {
     std::size_t runs = 0;
     bool prerequisiteFailed = false;

@@ -139,11 +139,10 @@ void TRandomForm::BlockCountClick() {
 void TRandomForm::RunsBtnClick() {
     RunsResult r = runsTest(bits_);
     showResult("RunRs", "Runpt", r.p, r.p);
-    detail(r.prerequisiteFailed
-               ? format("Runs: the proportion of ones is too far from 1/2 for the runs to "
-                        "count; P-value %.6f",
-                        r.p)
-               : format("Runs: %zu runs, P-value %.6f", r.runs, r.p));
+    detail(format("Runs: %zu runs, P-value %.6f", r.runs, r.p) +
+           (r.prerequisiteFailed ? ". Note: the proportion of ones is too far from 1/2 for this "
+                                   "P-value to mean much; the frequency test fails first."
+                                 : ""));
 }
 
 void TRandomForm::LRTestClick() {

@@ -25,7 +25,7 @@ TEST_F(AvalancheWindowTest, SdesTestsReplaceTheReportAndDrawTheCounts) {
     const auto& lines = sdes.c("resultRPT").lines;
     ASSERT_EQ(lines.size(), 14u);
     EXPECT_EQ(lines[0], "     Key Avalanche Test");
-    EXPECT_EQ(lines[1], " Ave difference = " + format("%g", averageDifference(d)));
+    EXPECT_EQ(lines[1], " Ave difference = " + shortestDecimal(averageDifference(d)));
     EXPECT_EQ(lines[3], " Run     Difference");
     EXPECT_EQ(lines[4], format("   1           %d", d[0]));
     EXPECT_EQ(lines[13], format("  10           %d", d[9]));
@@ -66,7 +66,7 @@ TEST_F(AvalancheWindowTest, DesTestsAppendToTheReport) {
     EXPECT_EQ(lines[2], " Run     Difference");
     const std::vector<int> d = desKeyAvalanche(desKeyBits("abc     "), desKeyBits("Secret!!"));
     EXPECT_EQ(lines[68], "     Key Avalanche Test");
-    EXPECT_EQ(lines[71], " Ave difference = " + format("%g", averageDifference(d)));
+    EXPECT_EQ(lines[71], " Ave difference = " + shortestDecimal(averageDifference(d)));
     EXPECT_EQ(lines[72], format("  1   %d", d[0]));
     EXPECT_EQ(lines.back(), format("  56   %d", d[55]));
     EXPECT_EQ(des.c("DiffChart").chart.values.size(), 56u);

@@ -111,6 +111,14 @@ TEST(AvalancheTest, FirstBlockOfATextAndAverages) {
     EXPECT_THROW(desFirstBlock(""), std::invalid_argument);
     EXPECT_DOUBLE_EQ(averageDifference({1, 2, 3, 5}), 2.75);
     EXPECT_DOUBLE_EQ(averageDifference({}), 0.0);
+    // The report shows the average whole where a double holds it, else to 15 digits.
+    const std::pair<double, const char*> shown[] = {{2006.0 / 64, "31.34375"},
+                                                    {2.75, "2.75"},
+                                                    {32, "32"},
+                                                    {0, "0"},
+                                                    {1 / 3.0, "0.333333333333333"},
+                                                    {1790.0 / 56, "31.9642857142857"}};
+    for (const auto& [x, text] : shown) EXPECT_EQ(shortestDecimal(x), text) << text;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "TestWorkbench.h"
 #include "workbench/Errors.h"
 
@@ -28,23 +30,27 @@ TEST_F(SimpleSPWindowTest, EnciphersIntoLinesOfFortyAndDeciphersIntoThePlaintext
     EXPECT_EQ(wb.plain.lines(), std::vector<std::string>{"Substitution and permutation"});
 }
 
-TEST_F(SimpleSPWindowTest, ThePaddingDIsDroppedUnlessTheMessageEndsInD) {
-    struct Case {
-        const char* text;
-        bool dropPad;
-        const char* back;
-    } cases[] = {{"hello", true, "hello"},  // odd: padded with d, which goes again
-                 {"a", true, "a"},
-                 {"hello", false, "hellod"},
-                 {"good", false, "good"},  // even, ends in d: keep it
-                 {"good", true, "goo"}};   // what the check box warns of
-    for (const Case& k : cases) {
-        wb.plain.load({k.text});
-        t.c("DropPad").checked = k.dropPad;
+TEST_F(SimpleSPWindowTest, ARoundTripNeverLosesALetter) {
+    // Encipher checks the box only when it added the d, so a real final d survives.
+    for (const char* text : {"Send", "I am tired", "hello", "a", "good", "dd", "odd"}) {
+        wb.plain.load({text});
         t.invoke("Encipher1Click");
+        EXPECT_EQ(t.c("DropPad").checked, std::string_view(text).size() % 2 != 0) << text;
         t.invoke("Decipher1Click");
-        EXPECT_EQ(wb.plain.lines(), std::vector<std::string>{k.back}) << k.text << k.dropPad;
+        EXPECT_EQ(wb.plain.lines(), std::vector<std::string>{text}) << text;
     }
+}
+
+TEST_F(SimpleSPWindowTest, AForeignCiphertextKeepsItsPaddingUntilTheBoxIsChecked) {
+    EXPECT_FALSE(t.c("DropPad").checked);
+    wb.plain.load({"hello"});
+    t.invoke("Encipher1Click");
+    t.c("DropPad").checked = false;  // as a fresh window would find a loaded file
+    t.invoke("Decipher1Click");
+    EXPECT_EQ(wb.plain.lines(), std::vector<std::string>{"hellod"});
+    t.c("DropPad").checked = true;
+    t.invoke("Decipher1Click");
+    EXPECT_EQ(wb.plain.lines(), std::vector<std::string>{"hello"});
 }
 
 TEST_F(SimpleSPWindowTest, RefusesBadKeysAndIncompleteBlocks) {

@@ -101,6 +101,7 @@ TEST_F(LFSRStructureWindowTest, ShowingLoadsCellsAndTapsFromTheStreamCipherWindo
     show("8", "A5", "8E");
     EXPECT_TRUE(lfsr.shown);
     EXPECT_EQ(lfsr.text("Register"), "10100101/10001110");
+    EXPECT_NE(lfsr.text("Loaded").find("initial key \"A5\""), std::string::npos);
     // The drawing has one clickable box per cell, showing its bit, and a line per tap.
     std::string bits;
     int tapLines = 0;
@@ -125,6 +126,13 @@ TEST_F(LFSRStructureWindowTest, ShowingLoadsCellsAndTapsFromTheStreamCipherWindo
     lfsr.FormActivate();  // activated anyway: said in the window, the drawing kept
     EXPECT_EQ(lfsr.c("Loaded").color, "red");
     EXPECT_EQ(lfsr.text("Register"), "11100101/00001111");
+}
+
+TEST_F(LFSRStructureWindowTest, AnEmptyKeyIsNamedNotQuoted) {
+    show("8", "", "8E");
+    EXPECT_NE(lfsr.text("Loaded").find("initial key none (all 0), feedback key \"8E\""),
+              std::string::npos)
+        << lfsr.text("Loaded");
 }
 
 TEST_F(LFSRStructureWindowTest, RunListsTheKeyStringAndContinues) {

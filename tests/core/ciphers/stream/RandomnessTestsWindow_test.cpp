@@ -56,6 +56,7 @@ TEST_F(RandomnessTestsWindowTest, RefusesWhatItCannotTest) {
     EXPECT_NE(t.text("Ignored").find("5000"), std::string::npos);
     t.invoke("RunsBtnClick");
     EXPECT_EQ(t.text("Runpt"), "F");
+    EXPECT_NE(t.c("Details").lines.back().find("too far from 1/2"), std::string::npos);
 
     t.setText("BlockSize", "x");
     EXPECT_THROW(t.invoke("BlockCountClick"), NotInteger);

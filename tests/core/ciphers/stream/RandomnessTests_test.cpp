@@ -97,7 +97,7 @@ TEST(RandomnessTests, AGoodGeneratorPassesAndABiasedOneFails) {
     const BitSequence biased = generated(0.55, 7);
     EXPECT_LT(frequencyTest(biased).p, kRandomnessPassLevel);
     EXPECT_LT(blockFrequencyTest(biased, 100).p, kRandomnessPassLevel);
-    EXPECT_LT(runsTest(biased).p, kRandomnessPassLevel);
+    EXPECT_TRUE(runsTest(biased).prerequisiteFailed);  // its runs fit its own bias
     EXPECT_LT(longestRunTest(biased, 128).p, kRandomnessPassLevel);
 
     // Alternating bits are perfectly balanced but change far too often.
@@ -115,6 +115,17 @@ TEST(RandomnessTests, DegenerateInputsGiveAVerdictOrAReasonNeverANaN) {
         EXPECT_EQ(r.p, 0.0);
         EXPECT_LT(frequencyTest(*b).p, kRandomnessPassLevel);
     }
+    // A biased sequence still gets the formula's P, its prerequisite only noted:
+    // 75 ones and 25 zeros in 38 runs, about the 37.5 the formula expects.
+    BitSequence biased;
+    for (int run = 0; run < 19; ++run) {
+        biased.insert(biased.end(), run < 18 ? 4 : 3, 1);
+        biased.insert(biased.end(), run < 6 ? 2 : 1, 0);
+    }
+    RunsResult r = runsTest(biased);
+    EXPECT_EQ(r.runs, 38u);
+    EXPECT_TRUE(r.prerequisiteFailed);
+    EXPECT_NEAR(r.p, std::erfc(0.5 / (2 * std::sqrt(200.0) * 0.1875)), 1e-12);
     LongestRunResult lr = longestRunTest(ones, 8);
     EXPECT_EQ(lr.counts, (std::vector<std::size_t>{0, 0, 0, 8}));
     EXPECT_LT(lr.p, kRandomnessPassLevel);
