@@ -4,10 +4,12 @@
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <cstdio>
+#include <string>
 
 #include "gui/GuiInteraction.h"
 #include "gui/MainWindow.h"
@@ -19,7 +21,36 @@
 #include "workbench/Registry.h"
 #include "workbench/Workbench.h"
 
+namespace {
+
+void describe(QCommandLineParser& options, QCommandLineOption& grab) {
+    options.setApplicationDescription(QStringLiteral("A workbench for teaching cryptology."));
+    options.addHelpOption();
+    options.addVersionOption();
+    options.addOption(grab);
+    options.addPositionalArgument(QStringLiteral("FILE"),
+                                  QStringLiteral("A text to open in the plaintext pane."),
+                                  QStringLiteral("[FILE]"));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    QCommandLineOption grab(QStringLiteral("grab-windows"),
+                            QStringLiteral("Save a picture of every window in DIR and quit."),
+                            QStringLiteral("DIR"));
+    // Help and version need no display: answered before the desktop is reached.
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "-h" || a == "--help" || a == "--help-all" || a == "-v" || a == "--version") {
+            QCoreApplication core(argc, argv);
+            QCoreApplication::setApplicationName(QStringLiteral("qor"));
+            QCoreApplication::setApplicationVersion(QStringLiteral(QOR_VERSION));
+            QCommandLineParser options;
+            describe(options, grab);
+            options.process(core);  // prints and exits
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("qor"));
     QApplication::setApplicationVersion(QStringLiteral(QOR_VERSION));
@@ -27,17 +58,8 @@ int main(int argc, char** argv) {
     // Lets desktops match the windows to the installed qor.desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("qor"));
     QCommandLineParser options;
-    options.setApplicationDescription(QStringLiteral("A workbench for teaching cryptology."));
-    options.addHelpOption();
-    options.addVersionOption();
-    QCommandLineOption grab(QStringLiteral("grab-windows"),
-                            QStringLiteral("Save a picture of every window in DIR and quit."),
-                            QStringLiteral("DIR"));
-    options.addOption(grab);
-    options.addPositionalArgument(QStringLiteral("FILE"),
-                                  QStringLiteral("A text to open in the plaintext pane."),
-                                  QStringLiteral("[FILE]"));
-    options.process(app);  // answers --help and --version, refuses unknown options
+    describe(options, grab);
+    options.process(app);  // refuses unknown options
     if (options.positionalArguments().size() > 1) {
         std::fprintf(stderr, "qor: one FILE at most\n");
         return 2;
@@ -48,6 +70,10 @@ int main(int argc, char** argv) {
     qor::gui::Shell shell(wb);
     qor::gui::MainWindow main(shell);
     main.show();
+    // Window managers may centre a new window whatever it asked for: once shown, it goes
+    // to the left, leaving the right of the screen for the tool windows.
+    if (QScreen* screen = main.screen())
+        main.move(screen->availableGeometry().topLeft() + QPoint(8, 8));
     main.showStartWindow();
     auto problems = wb.loadReferenceData();
     if (!options.positionalArguments().isEmpty()) {

@@ -69,7 +69,9 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
         for (const auto& it : g.items) {
             auto* li = new QListWidgetItem(barLabel(it), list);
             li->setData(Qt::UserRole, qs(it.handler));
+            li->setToolTip(li->text());  // a long name cut at the bar's edge reads in full
         }
+        list->setCurrentRow(0);  // the arrow keys start from an item
         auto open = [this](QListWidgetItem* li) {
             shell_.dispatch(form_, bytes(li->data(Qt::UserRole).toString()));
         };
@@ -175,7 +177,15 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
     });
     connect(&shell, &Shell::runFinished, this, [this] { refreshProgress(); });
     installKeys();
-    resize(1000, 700);
+    // At the left of the screen, leaving the right for tool windows; never larger than the
+    // screen, at any scale.
+    QSize size(1000, 700);
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect avail = screen->availableGeometry();
+        size = size.boundedTo(avail.size() * 19 / 20);
+        move(avail.topLeft() + QPoint(8, 8));
+    }
+    resize(size);
     refresh();
 }
 
@@ -187,12 +197,10 @@ void MainWindow::showStartWindow() {
     Workbench& wb = shell_.workbench();
     if (!Registry::find(kWindowShownAtStart)) return;
     Tool& t = wb.tool(kWindowShownAtStart);
-    wb.show(t);
-    QWidget* w = shell_.windowFor(t, false);
-    if (!w || !w->screen()) return;
-    QRect frame = w->frameGeometry();
-    frame.moveCenter(w->screen()->availableGeometry().center());
-    w->move(frame.topLeft());
+    // Beside the main window like every tool window; the main window keeps the focus, so
+    // the first keys and menus reach it.
+    shell_.showQuietly(t);
+    activateWindow();
 }
 
 PaneView* MainWindow::makePane(PaneId id, int pointSize) {
@@ -295,6 +303,17 @@ void MainWindow::installKeys() {
                 action->setText(action->text() + QLatin1Char('\t') +
                                 k.keys.toString(QKeySequence::NativeText));
     }
+    // F6 and Shift+F6 go round the plaintext pane, the ciphertext pane and the analysis
+    // bar: Tab types a tab in the panes, so it cannot move the focus.
+    for (bool back : {false, true}) {
+        auto* a = new QAction(this);
+        a->setObjectName(back ? QStringLiteral("key:PreviousArea")
+                              : QStringLiteral("key:NextArea"));
+        a->setShortcut(back ? QKeySequence(Qt::SHIFT | Qt::Key_F6) : QKeySequence(Qt::Key_F6));
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, [this, back] { focusNextArea(back); });
+        addAction(a);
+    }
     // Alt with a letter belongs to the menus: it never types into a pane; a file dropped
     // on a pane opens there.
     for (PaneView* e : {plainEdit_, cipherEdit_}) {
@@ -302,6 +321,16 @@ void MainWindow::installKeys() {
         e->viewport()->setAcceptDrops(true);
         e->viewport()->installEventFilter(this);
     }
+}
+
+void MainWindow::focusNextArea(bool back) {
+    QWidget* areas[] = {plainEdit_, cipherEdit_, bar_->currentWidget()};
+    int at = back ? 0 : 2;  // from elsewhere: the plaintext pane first, or the bar going back
+    for (int i = 0; i < 3; ++i)
+        if (areas[i] && (areas[i] == focusWidget() || areas[i]->isAncestorOf(focusWidget())))
+            at = i;
+    QWidget* next = areas[(at + (back ? 2 : 1)) % 3];
+    if (next) next->setFocus(Qt::ShortcutFocusReason);
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* e) {

@@ -45,6 +45,8 @@ protected:
 
 private:
     void installKeys();
+    // F6: the next of the two panes and the analysis bar (Shift: the one before).
+    void focusNextArea(bool back);
     PaneView* makePane(PaneId id, int pointSize);
     // A pane was typed in: its view edited the model already; the counts show it.
     void paneEdited();

@@ -4,7 +4,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "MainWindow.h"
 #include "Text.h"
@@ -52,16 +54,42 @@ Shell::~Shell() {
     }
     runs_.clear();
     wb_.onWindow = nullptr;
-    for (auto& [tool, win] : windows_) delete win;
+    for (auto& [tool, win] : windows_) delete win.data();
 }
 
 ToolWindow* Shell::windowFor(Tool& tool, bool create) {
     auto it = windows_.find(&tool);
-    if (it != windows_.end()) return it->second;
+    if (it != windows_.end() && it->second) return it->second;
     if (!create) return nullptr;
-    auto* w = new ToolWindow(tool, *this);
+    auto* w = new ToolWindow(tool, *this, main_);
     windows_[&tool] = w;
     return w;
+}
+
+void Shell::place(ToolWindow* w) {
+    QRect avail = w->screen() ? w->screen()->availableGeometry() : QRect(0, 0, 1366, 768);
+    // Before the first show the frame is unknown: the main window's tells its thickness.
+    const QSize frame = main_ ? main_->frameGeometry().size() - main_->size() : QSize();
+    QSize size = w->size() + frame;
+    if (size.width() > avail.width() || size.height() > avail.height()) {
+        size = size.boundedTo(avail.size());
+        w->resize(size - frame);
+    }
+    const int step = 28 * (placed_++ % 8);
+    QPoint at = avail.topLeft() + QPoint(40 + step, 40 + step);
+    if (main_ && main_->isVisible()) {
+        const QRect m = main_->frameGeometry();
+        if (avail.right() - m.right() >= size.width())  // room on the right
+            at = QPoint(m.right() + 1, m.top() + step);
+        else if (m.left() - avail.left() >= size.width())  // or on the left
+            at = QPoint(m.left() - size.width(), m.top() + step);
+        else  // at the screen's right edge: over the panes' line ends, not the bar
+            at = QPoint(avail.right() + 1 - size.width() - step, m.top() + step);
+    }
+    // Whole on the screen, whatever the scale.
+    at.setX(std::max(avail.left(), std::min(at.x(), avail.right() + 1 - size.width())));
+    at.setY(std::max(avail.top(), std::min(at.y(), avail.bottom() + 1 - size.height())));
+    w->move(at);
 }
 
 void Shell::onWindow(Tool& tool, bool show) {
@@ -71,12 +99,38 @@ void Shell::onWindow(Tool& tool, bool show) {
     if (show) {
         w->refresh();
         w->fitToContent();
+        if (!w->property("placed").toBool()) {
+            w->setProperty("placed", true);
+            place(w);
+        }
+        if (!activateOnShow_) {
+            w->setAttribute(Qt::WA_ShowWithoutActivating);
+            w->show();
+            w->setAttribute(Qt::WA_ShowWithoutActivating, false);
+            return;
+        }
         w->show();
         w->raise();
         w->activateWindow();
+        // Once more after the menu that asked for it has closed, which hands the activation
+        // back to the window it came from.
+        QTimer::singleShot(0, w, [w] {
+            if (!w->isVisible()) return;
+            w->raise();
+            w->activateWindow();
+        });
+        // A key typed at once must land in a field, not be lost.
+        QWidget* f = w->focusWidget();
+        if (!f || !f->isVisible() || !f->isEnabled()) w->focusFirstField();
     } else {
         w->hide();
     }
+}
+
+void Shell::showQuietly(Tool& tool) {
+    activateOnShow_ = false;
+    wb_.show(tool);
+    activateOnShow_ = true;
 }
 
 void Shell::showError(const QString& text) {
@@ -240,7 +294,7 @@ void Shell::scheduleRefresh() {
 void Shell::refreshAll() {
     if (main_) main_->refresh();
     for (auto& [tool, win] : windows_)
-        if (win->isVisible()) win->refresh();
+        if (win && win->isVisible()) win->refresh();
 }
 
 }  // namespace qor::gui

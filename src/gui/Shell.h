@@ -47,6 +47,8 @@ public:
     void scheduleRefresh();
 
     ToolWindow* windowFor(Tool& tool, bool create);
+    // Shows a tool's window without taking the focus from the window the user is in.
+    void showQuietly(Tool& tool);
     // Long runs: one at a time per tool, any number of tools at once.
     bool running() const { return !runs_.empty(); }
     bool running(const Tool& tool) const { return runs_.count(const_cast<Tool*>(&tool)) > 0; }
@@ -75,6 +77,8 @@ private:
         std::unique_ptr<std::atomic<bool>> done = std::make_unique<std::atomic<bool>>(false);
     };
     void onWindow(Tool& tool, bool show);
+    // A tool window's first place: beside the main window, cascading, on the screen.
+    void place(ToolWindow* w);
     void startRun(Tool& tool, std::function<void(RunContext&)> work);
     void finishRun(Tool& tool);
     // Applies what the runs published and repaints their windows.
@@ -85,7 +89,11 @@ private:
 
     Workbench& wb_;
     MainWindow* main_ = nullptr;
-    std::map<Tool*, ToolWindow*> windows_;
+    // Owned by the main window when there is one (so they stay above it and close with
+    // it): a window may go before the shell does.
+    std::map<Tool*, QPointer<ToolWindow>> windows_;
+    int placed_ = 0;
+    bool activateOnShow_ = true;  // tool windows placed so far, for the cascade
     bool refreshQueued_ = false;
     std::map<Tool*, Run> runs_;
     QTimer* publishTimer_ = nullptr;

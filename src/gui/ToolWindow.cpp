@@ -33,6 +33,7 @@
 #include <QVBoxLayout>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "CanvasWidget.h"
@@ -50,14 +51,59 @@ std::string windowTitle(const Tool& tool) {
     return tool.className();
 }
 
+namespace {
+
+// Letters chosen by hand where the first-free rule would pick an odd one: Ciphers is used
+// more than the Ciphertext menu, so it takes the C.
+const std::map<std::string, QChar> kPreferredMnemonic = {
+    {"Ciphers", QLatin1Char('c')},    {"Ciphertext", QLatin1Char('t')},
+    {"Integers", QLatin1Char('i')},   {"About", QLatin1Char('o')},
+    {"Signatures", QLatin1Char('s')}, {"Autosolve", QLatin1Char('a')}};
+
+QString marked(const QString& label, int pick) {
+    QString escaped;
+    for (int i = 0; i < label.size(); ++i) {
+        if (i == pick) escaped += QLatin1Char('&');
+        escaped += label[i];
+        if (label[i] == QLatin1Char('&')) escaped += QLatin1Char('&');
+    }
+    return escaped;
+}
+
+int firstLetterOrNumber(const QString& label) {
+    for (int i = 0; i < label.size(); ++i)
+        if (label[i].isLetterOrNumber()) return i;
+    return -1;
+}
+
+}  // namespace
+
 std::vector<QString> withMnemonics(const std::vector<std::string>& labels) {
-    // Each label gets a letter of its own among its siblings: first a word's initial, then
-    // any letter. The model's labels stay as they are (they name the commands).
     std::vector<QString> out;
+    // More items than letters: each takes its initial, and pressing it again moves on to
+    // the next item of that letter, so a long alphabetical list stays predictable.
+    if (labels.size() > 26) {
+        for (const auto& l : labels) out.push_back(marked(qs(l), firstLetterOrNumber(qs(l))));
+        return out;
+    }
+    // Each label gets a letter of its own among its siblings: a hand-chosen one, else a
+    // word's initial, else any letter. The model's labels stay as they are (they name the
+    // commands).
     QString used;
-    for (const auto& l : labels) {
-        QString label = qs(l);
-        int pick = -1;
+    std::vector<int> picks(labels.size(), -1);
+    for (size_t k = 0; k < labels.size(); ++k) {
+        auto it = kPreferredMnemonic.find(trim(labels[k]));
+        if (it == kPreferredMnemonic.end()) continue;
+        const QString label = qs(labels[k]);
+        const int at = static_cast<int>(label.indexOf(it->second, 0, Qt::CaseInsensitive));
+        if (at >= 0 && !used.contains(it->second)) {
+            picks[k] = at;
+            used += it->second;
+        }
+    }
+    for (size_t k = 0; k < labels.size(); ++k) {
+        const QString label = qs(labels[k]);
+        int& pick = picks[k];
         for (int pass = 0; pass < 2 && pick < 0; ++pass)
             for (int i = 0; i < label.size() && pick < 0; ++i) {
                 QChar ch = label[i];
@@ -65,16 +111,8 @@ std::vector<QString> withMnemonics(const std::vector<std::string>& labels) {
                 if (!ch.isLetterOrNumber() || (pass == 0 && !initial)) continue;
                 if (!used.contains(ch.toLower())) pick = i;
             }
-        QString escaped;
-        for (int i = 0; i < label.size(); ++i) {
-            if (i == pick) {
-                escaped += QLatin1Char('&');
-                used += label[i].toLower();
-            }
-            escaped += label[i];
-            if (label[i] == QLatin1Char('&')) escaped += QLatin1Char('&');
-        }
-        out.push_back(escaped);
+        if (pick >= 0) used += label[pick].toLower();
+        out.push_back(marked(label, pick));
     }
     return out;
 }
@@ -165,7 +203,13 @@ void refreshMenus(const std::vector<std::pair<QAction*, std::string>>& actions, 
 }
 
 ToolWindow::ToolWindow(Tool& tool, Shell& shell, QWidget* parent)
-    : QMainWindow(parent), tool_(tool), shell_(shell) {
+    // A window of its own, but the main window's: the window manager keeps a dialog above
+    // its owner and minimises it with it; it keeps the usual buttons.
+    : QMainWindow(parent, parent
+                              ? Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint
+                              : Qt::Window),
+      tool_(tool),
+      shell_(shell) {
     setWindowTitle(qs(gui::windowTitle(tool)));
     setObjectName(qs(tool.className()));
     actions_ = buildMenus(menuBar(), tool, shell);
@@ -179,6 +223,7 @@ ToolWindow::ToolWindow(Tool& tool, Shell& shell, QWidget* parent)
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("content"));
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);  // else it takes the first focus from the fields
     scroll->setWidgetResizable(true);
     scroll->setWidget(central);
     setCentralWidget(scroll);
@@ -236,6 +281,45 @@ void ToolWindow::fitNow() {
         h = std::min(h, avail.height());
     }
     resize(w, h);
+    if (isVisible()) keepOnScreen();
+}
+
+void ToolWindow::keepOnScreen() {
+    if (!screen()) return;
+    const QRect avail = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    frame.moveRight(std::min(frame.right(), avail.right()));
+    frame.moveBottom(std::min(frame.bottom(), avail.bottom()));
+    frame.moveLeft(std::max(frame.left(), avail.left()));
+    frame.moveTop(std::max(frame.top(), avail.top()));
+    if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
+}
+
+void ToolWindow::focusFirstField() {
+    auto usable = [this](QWidget* w) {
+        return w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus);
+    };
+    for (const auto& b : bindings_) {
+        const Kind k = b.comp->kind;
+        if ((k == Kind::Edit || k == Kind::Spin || k == Kind::Memo || k == Kind::Combo) &&
+            usable(b.widget)) {
+            b.widget->setFocus(Qt::OtherFocusReason);
+            if (auto* e = qobject_cast<QLineEdit*>(b.widget)) e->selectAll();
+            return;
+        }
+    }
+    // No field to type in: the button Enter presses, else the first thing that takes focus.
+    const std::string enter = tool_.enterCommand();
+    QWidget* first = nullptr;
+    for (const auto& b : bindings_) {
+        if (!usable(b.widget)) continue;
+        if (b.comp->kind == Kind::Button && !enter.empty() && b.comp->command == enter) {
+            b.widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        if (!first) first = b.widget;
+    }
+    if (first) first->setFocus(Qt::OtherFocusReason);
 }
 
 void ToolWindow::installKeys() {

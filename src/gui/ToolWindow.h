@@ -43,6 +43,10 @@ public:
     // Sizes the window to its content when it first shows, and once more after the tool's
     // first activation, which fills many fields. Later changes scroll instead of resizing.
     void fitToContent();
+    // Puts the focus in the first field the user can type in, or on the main button.
+    void focusFirstField();
+    // Moves the window back onto its screen if it reaches past an edge.
+    void keepOnScreen();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -10,12 +10,16 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -23,6 +27,7 @@
 #include <QTimer>
 #include <QToolBox>
 #include <QUrl>
+#include <functional>
 
 #include "ScriptedInteraction.h"
 #include "gui/GuiInteraction.h"
@@ -51,24 +56,103 @@ protected:
 };
 
 TEST(MnemonicTest, EveryLabelOfALevelGetsALetterOfItsOwn) {
-    std::vector<QString> got = withMnemonics(
-        {"Plaintext", "Ciphertext", "Ciphers", "Block", "Quit", "S-DES (single)", "A&B", "%%"});
-    std::vector<QString> want = {"&Plaintext", "&Ciphertext",     "C&iphers", "&Block",
-                                 "&Quit",      "&S-DES (single)", "&A&&B",    "%%"};
+    std::vector<QString> got = withMnemonics({"Plaintext", "Ciphertext", "Ciphers", "Block", "Quit",
+                                              "S-DES (single)", "A&B", "%%", "Beta"});
+    std::vector<QString> want = {"&Plaintext",      "Cipher&text", "&Ciphers", "&Block", "&Quit",
+                                 "&S-DES (single)", "&A&&B",       "%%",       "B&eta"};
     EXPECT_EQ(got, want);
+    // A list longer than the alphabet: every item its initial, pressed again for the next.
+    std::vector<std::string> many;
+    for (int i = 0; i < 30; ++i)
+        many.push_back(std::string(1, static_cast<char>('a' + i % 3)) + "x");
+    got = withMnemonics(many);
+    ASSERT_EQ(got.size(), 30u);
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(got[i], "&" + QString::fromStdString(many[i]));
 }
 
 TEST_F(MainWindowTest, MenusHaveMnemonicsAndTheirModelLabelsStay) {
-    QStringList seen;
-    for (auto* a : main.menuBar()->actions()) {
-        QString text = a->text();
-        int amp = text.indexOf(QLatin1Char('&'));
-        ASSERT_GE(amp, 0) << text.toStdString();
-        QChar key = text[amp + 1].toLower();
-        EXPECT_FALSE(seen.contains(key)) << text.toStdString();
-        seen << key;
-    }
+    // Every item of every menu has one; none repeats in a menu that has letters enough.
+    std::function<void(const QList<QAction*>&)> check = [&](const QList<QAction*>& actions) {
+        QStringList seen;
+        for (auto* a : actions) {
+            if (a->isSeparator()) continue;
+            QString text = a->text().section(QLatin1Char('\t'), 0, 0);
+            int amp = text.indexOf(QRegularExpression(QStringLiteral("&[^&]")));
+            ASSERT_GE(amp, 0) << text.toStdString();
+            QChar key = text[amp + 1].toLower();
+            if (actions.size() <= 26) {
+                EXPECT_FALSE(seen.contains(key)) << text.toStdString();
+            }
+            seen << key;
+            if (a->menu()) check(a->menu()->actions());
+        }
+    };
+    check(main.menuBar()->actions());
     EXPECT_EQ(wb.tool("TForm1").menu.front().label, "Plaintext");
+}
+
+// From the menu to the result by keyboard alone: the typed key is the one used.
+TEST_F(MainWindowTest, AToolWindowWorksFromTheKeyboardAlone) {
+    wb.plain.load({"attack at dawn"});
+    QTest::keyClick(&main, Qt::Key_C, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_V);  // Vigenere is the only V
+    ToolWindow* win = shell.windowFor(wb.tool("Vigenere Cipher"), false);
+    ASSERT_NE(win, nullptr);
+    // Its own focus, not the main window's: a window beside its owner counts as active.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == win->windowHandle(); }));
+    QWidget* field = QApplication::focusWidget();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field, win->widget("entVCKey"));
+    QTest::keyClicks(field, "lemon");  // over the preset key, which is selected
+    QTest::keyClick(field, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(wb.cipher.lines(), std::vector<std::string>{"lxfopvefrnhr"});
+    wb.hide(wb.tool("Vigenere Cipher"));
+}
+
+// F6 goes round the panes and the analysis bar, whose items open with Enter.
+TEST_F(MainWindowTest, F6ReachesThePanesAndTheBar) {
+    main.paneEditor(PaneId::Plain)->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    EXPECT_EQ(QApplication::focusWidget(), main.paneEditor(PaneId::Cipher));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+    auto* list = qobject_cast<QListWidget*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    const std::string handler = list->currentItem()->data(Qt::UserRole).toString().toStdString();
+    std::string target;
+    for (const auto& g : analysisBar())
+        for (const auto& it : g.items)
+            if (it.handler == handler) target = it.target;
+    ASSERT_FALSE(target.empty());
+    EXPECT_TRUE(wb.tool(target).shown);
+    wb.hide(wb.tool(target));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), main.paneEditor(PaneId::Cipher));
+}
+
+// Tool windows open beside the main window, on the screen, and belong to it.
+TEST_F(MainWindowTest, ToolWindowsOpenBesideTheMainWindowAndOnTheScreen) {
+    const QRect avail = main.screen()->availableGeometry();
+    EXPECT_TRUE(avail.contains(main.frameGeometry())) << "main window off the screen";
+    for (const char* title : {"Vigenere Cipher", "Keyword Cipher", "Affine Cipher"}) {
+        Tool& t = wb.tool(title);
+        wb.show(t);
+        ToolWindow* w = shell.windowFor(t, false);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), &main) << title;
+        EXPECT_TRUE(w->isWindow()) << title;
+        EXPECT_TRUE(avail.contains(w->frameGeometry())) << title;
+    }
+    for (const char* title : {"Vigenere Cipher", "Keyword Cipher", "Affine Cipher"})
+        wb.hide(wb.tool(title));
 }
 
 TEST_F(MainWindowTest, PaneKeysActOnThePaneThatHasTheFocus) {
@@ -181,7 +265,8 @@ TEST_F(MainWindowTest, WindowsFitTheirTextAndKeepTheirSize) {
     wb.show(fa);
     ToolWindow* win = shell.windowFor(fa, false);
     // The size it settles at once its first activation filled it.
-    ASSERT_TRUE(QTest::qWaitForWindowActive(win));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == win->windowHandle(); }));
     QTest::qWait(50);
     QSize before = win->size();
     fa.setText("entSegs", "40");
