@@ -59,8 +59,13 @@ GAParameters readGAParameters(const Tool& tool) {
 }
 
 DigramScores readCentiban(Workbench& wb) {
-    return digramScores(
-        readTextFile(wb.resolve("Centiban.txt"), nullptr, {}, kMaxReferenceFileBytes));
+    const std::string path = wb.resolve("Centiban.txt");
+    std::vector<std::string> lines = readTextFile(path, nullptr, {}, kMaxReferenceFileBytes);
+    try {
+        return digramScores(lines);
+    } catch (const UserError& e) {
+        throw UserError("\"" + path + "\": " + e.what());
+    }
 }
 
 bool GAListPacer::due(const RunContext& ctx, bool last) {
