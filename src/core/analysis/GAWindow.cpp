@@ -59,13 +59,8 @@ GAParameters readGAParameters(const Tool& tool) {
 }
 
 DigramScores readCentiban(Workbench& wb) {
-    const std::string path = wb.resolve("Centiban.txt");
-    std::vector<std::string> lines = readTextFile(path, nullptr, {}, kMaxReferenceFileBytes);
-    try {
-        return digramScores(lines);
-    } catch (const UserError& e) {
-        throw UserError("\"" + path + "\": " + e.what());
-    }
+    return digramScores(
+        readTextFile(wb.resolve("Centiban.txt"), nullptr, {}, kMaxReferenceFileBytes));
 }
 
 bool GAListPacer::due(const RunContext& ctx, bool last) {
