@@ -540,7 +540,8 @@ void writeGameFilesNow(const std::string& dir, const GameState& state) {
 GameState loadGameFiles(const std::string& dir) {
     std::error_code ec;
     if (!std::filesystem::exists(dir, ec) && !ec) return {};
-    FileLock lock(gameFile(dir, kGameLock), "the game files in " + dir);
+    // Reading leaves no lock file behind in a folder the game never wrote to.
+    FileLock lock(gameFile(dir, kGameLock), "the game files in " + dir, false);
     return readGameFilesNow(dir);
 }
 

@@ -17,10 +17,11 @@ std::string lockFileFor(const std::string& path) {
     return (p.parent_path() / ("." + p.filename().string() + ".lock")).string();
 }
 
-FileLock::FileLock(const std::string& lockPath, const std::string& what,
+FileLock::FileLock(const std::string& lockPath, const std::string& what, bool createFile,
                    std::chrono::milliseconds wait) {
     // Never through a link: the lock file is ours alone.
-    fd_ = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    fd_ = ::open(lockPath.c_str(), O_RDWR | (createFile ? O_CREAT : 0) | O_NOFOLLOW | O_CLOEXEC,
+                 0666);
     if (fd_ < 0) return;
     const auto until = std::chrono::steady_clock::now() + wait;
     while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {

@@ -14,9 +14,11 @@ class FileLock {
 public:
     // Waits until no other process holds lockPath, at most `wait`; then UserError saying
     // that what (the file's path, for the message) is in use. Where no lock file can be made
-    // (a read-only folder) nothing can be written there either, and it goes on unlocked.
-    explicit FileLock(const std::string& lockPath, const std::string& what,
-                      std::chrono::milliseconds wait = std::chrono::seconds(10));
+    // (a read-only folder) nothing can be written there either, and it goes on unlocked. A
+    // reader passes createFile false: where no lock file exists, no change was ever made
+    // under it, and reading leaves no trace in the folder.
+    FileLock(const std::string& lockPath, const std::string& what, bool createFile = true,
+             std::chrono::milliseconds wait = std::chrono::seconds(10));
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;

@@ -394,15 +394,19 @@ TEST(TextFileTest, AHeldLockMakesTheNextOneWaitThenGiveUp) {
         FileLock first(lockPath, dir.file("Words.txt"));
         EXPECT_TRUE(first.held());
         try {
-            FileLock second(lockPath, dir.file("Words.txt"), std::chrono::milliseconds(50));
+            FileLock second(lockPath, dir.file("Words.txt"), true, std::chrono::milliseconds(50));
             FAIL() << "two locks at once";
         } catch (const UserError& e) {
             EXPECT_NE(std::string(e.what()).find("is being changed by another copy"),
                       std::string::npos);
         }
     }
-    FileLock again(lockPath, dir.file("Words.txt"), std::chrono::milliseconds(50));
+    FileLock again(lockPath, dir.file("Words.txt"), true, std::chrono::milliseconds(50));
     EXPECT_TRUE(again.held());
+    // A reader makes no lock file where there is none.
+    FileLock reader(lockFileFor(dir.file("GameData.txt")), dir.file("GameData.txt"), false);
+    EXPECT_FALSE(reader.held());
+    EXPECT_FALSE(std::filesystem::exists(lockFileFor(dir.file("GameData.txt"))));
 }
 
 TEST(TextFileTest, MissingFileNamesThePath) {
