@@ -1,8 +1,10 @@
 #include "analysis/WordPatternsWindow.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "workbench/Errors.h"
+#include "workbench/FileLock.h"
 #include "workbench/Pane.h"
 #include "workbench/Registry.h"
 #include "workbench/RunContext.h"
@@ -173,13 +175,15 @@ void TPatternForm::btnAddDWClick() {
     if (!allLetters(word))
         throw UserError("'" + visibleText(trim(text("ent_DW"))) +
                         "' is not a word: use the letters a to z only");
-    if (dict_.size() >= kMaxDictionary)
-        throw UserError(
-            format("The dictionary is full (%zu words): delete a word first", kMaxDictionary));
-    std::vector<DictEntry> changed = dict_;
-    std::size_t pos = insertWord(changed, word);
-    saveDictionary(changed);
-    setText("dspPattern", changed[pos].pattern);
+    std::string pattern;
+    changeDictionary([&](std::vector<DictEntry>& dict) {
+        if (dict.size() >= kMaxDictionary)
+            throw UserError(
+                format("The dictionary is full (%zu words): delete a word first", kMaxDictionary));
+        pattern = dict[insertWord(dict, word)].pattern;
+        return true;
+    });
+    setText("dspPattern", pattern);
     showDictionary();
 }
 
@@ -187,27 +191,37 @@ void TPatternForm::btnDeleteDWClick() {
     setText("dspPattern", "");
     // Stored words are lower case and cut, so the typed text is taken the same way.
     std::string word = cut(toLower(trim(text("ent_DW"))));
-    std::vector<DictEntry> changed = dict_;
-    if (!deleteWord(changed, word)) {
+    if (!changeDictionary([&](std::vector<DictEntry>& dict) { return deleteWord(dict, word); })) {
         setText("dspPattern", "Word Not Found");
         return;
     }
-    saveDictionary(changed);
     showDictionary();
 }
 
-void TPatternForm::saveDictionary(const std::vector<DictEntry>& dict) {
-    // Written first: when the file cannot be written, the dictionary stays as it was. The
-    // shipped list is never written; the user's own copy is read first at the next start.
-    std::vector<std::string> lines = dictionaryLines(dict);
+bool TPatternForm::changeDictionary(const std::function<bool(std::vector<DictEntry>&)>& edit) {
+    // The shipped list is never written; the user's own copy is read first at the next
+    // start. Another copy of the program may have changed that copy since this window read
+    // it: the change is made, under a lock, to the list as the file holds it now.
     const std::string path = wb.userFile("Words.txt");
+    std::vector<DictEntry> dict;
+    std::vector<std::string> lines;
     try {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+        FileLock lock(lockFileFor(path), path);
+        std::string source;
+        dict = dictionaryFromLines(wb.currentWordList(&source), nullptr, source);
+        if (!edit(dict)) return false;
+        lines = dictionaryLines(dict);
+        // Written first: when the file cannot be written, the dictionary stays as it was.
         replacePlainFile(path, lines);
     } catch (const UserError& e) {
         throw UserError(std::string(e.what()) + " The word list was not changed.");
     }
-    dict_ = dict;
+    dict_ = std::move(dict);
     wb.data.WordData = std::move(lines);
+    wb.data.WordFile = path;
+    return true;
 }
 
 void TPatternForm::showDictionary() {

@@ -3,6 +3,7 @@
 // every dictionary word of the same letter pattern, scores the fits against the known
 // substitutions and sums them into a table of likely substitutions. It also keeps the
 // dictionary.
+#include <functional>
 #include <vector>
 
 #include "analysis/WordPatterns.h"
@@ -28,7 +29,9 @@ public:
 
 private:
     KnownSubs knownSubs() const;
-    void saveDictionary(const std::vector<DictEntry>& dict);
+    // Applies edit to the word list as the file holds it now and writes it back; false (and
+    // nothing written) when edit says there was nothing to change.
+    bool changeDictionary(const std::function<bool(std::vector<DictEntry>&)>& edit);
     void showDictionary();
 
     std::vector<DictEntry> dict_;

@@ -9,6 +9,7 @@
 #include "ciphers/classical/Vigenere.h"
 #include "game/GameText.h"
 #include "workbench/Errors.h"
+#include "workbench/FileLock.h"
 #include "workbench/LetterLines.h"
 #include "workbench/Strings.h"
 #include "workbench/TextFile.h"
@@ -51,6 +52,54 @@ size_t levelOfLetter(const std::string& letter) {
     if (letter == "I") return 1;
     if (letter == "A") return 2;
     return 0;
+}
+
+// A file cut off or filled with something else is refused by name, before any number in
+// it is used and long before the game would write it back.
+void checkRecords(const std::vector<std::string>& records) {
+    if (records.size() % kGameRecordLines != 0)
+        throw UserError(
+            format("GameData.txt holds %zu lines, but each game takes %zu: the file "
+                   "is cut off or damaged.",
+                   records.size(), kGameRecordLines));
+    auto bad = [](size_t at, const std::string& what, const std::string& line) {
+        return UserError(format("GameData.txt, line %zu: '%s' is not %s.", at + 1,
+                                visibleText(scrambleGameLine(line)).c_str(), what.c_str()));
+    };
+    for (size_t t = 0; t < records.size(); t += kGameRecordLines) {
+        if (records[t].compare(0, 5, "Game_") != 0 || records[t].size() == 5)
+            throw bad(t, "a game title", records[t]);
+        for (size_t k : {kRecOffered, kRecPoints, kRecClues}) {
+            try {
+                (void)toInteger(records[t + k]);
+            } catch (const UserError&) {
+                throw bad(t + k, "a whole number", records[t + k]);
+            }
+        }
+        const std::string& level = records[t + kRecLevel];
+        if (level != "B" && level != "I" && level != "A")
+            throw bad(t + kRecLevel, "a level (B, I or A)", level);
+    }
+}
+
+void checkList(const GameState& s, bool dataPresent) {
+    for (size_t i = 0; i < s.list.size(); ++i) {
+        const std::string& l = s.list[i];
+        if (l.empty() || l == "SOLVED") continue;
+        bool printable = std::all_of(l.begin(), l.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) >= 32 && ch != 127;
+        });
+        if (!printable || l.compare(0, 6, " Game_") != 0)
+            throw UserError(format("GameList.txt, line %zu: '%s' is not a line of the game list.",
+                                   i + 1, visibleText(l).c_str()));
+        // Every game listed was recorded; a missing GameData.txt counts as empty, not cut.
+        const std::string title = l.substr(1, l.find(' ', 1) - 1);
+        if (dataPresent && !s.findRecord(title))
+            throw UserError(
+                format("GameList.txt, line %zu lists %s, which GameData.txt does not "
+                       "hold: one of the two files is cut off or damaged.",
+                       i + 1, visibleText(title).c_str()));
+    }
 }
 
 }  // namespace
@@ -342,7 +391,7 @@ bool GameState::deleteOne(const std::string& title) {
 }
 
 GameState parseGameFiles(const std::string& players, const std::string& data,
-                         const std::string& list) {
+                         const std::string& list, bool dataPresent) {
     GameState s;
     const std::vector<std::string> lines = splitPlainLines(players);
     if (!lines.empty()) {
@@ -373,7 +422,11 @@ GameState parseGameFiles(const std::string& players, const std::string& data,
         }
     }
     for (const auto& l : splitPlainLines(data)) s.records.push_back(unscrambleGameLine(l));
+    // Blank lines after the last record are no part of it (a file touched by an editor).
+    while (!s.records.empty() && trim(s.records.back()).empty()) s.records.pop_back();
+    checkRecords(s.records);
     s.list = splitPlainLines(list);
+    checkList(s, dataPresent);
     return s;
 }
 
@@ -389,19 +442,125 @@ std::vector<std::string> playerFileLines(const GameState& state) {
     return out;
 }
 
-GameState loadGameFiles(const std::string& dir) {
-    return parseGameFiles(readGameFile(gameFile(dir, "Players.txt")),
-                          readGameFile(gameFile(dir, "GameData.txt")),
-                          readGameFile(gameFile(dir, "GameList.txt")));
+namespace {
+
+constexpr const char* kGameFiles[] = {"Players.txt", "GameData.txt", "GameList.txt"};
+// A change of the game: the three new files, staged in full, are named here before the
+// first of them is renamed into place; whoever reads the game next finishes the renames.
+constexpr const char* kJournal = ".GameChange.journal";
+constexpr const char* kGameLock = ".GameFiles.lock";
+
+std::string plainBytes(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const auto& l : lines) out += l + "\n";
+    return out;
 }
 
-void saveGameFiles(const std::string& dir, const GameState& state) {
+// Completes a change that a process stopped in the middle of its renames.
+void finishJournal(const std::string& dir) {
+    namespace fs = std::filesystem;
+    const std::string journal = gameFile(dir, kJournal);
+    if (!pathExists(journal)) return;
+    const auto damaged = [&journal] {
+        return UserError("The game change journal \"" + journal +
+                         "\" is damaged; remove it to use the game files as they are.");
+    };
+    std::vector<std::pair<std::string, std::string>> moves;
+    for (const auto& line : splitPlainLines(readFileBytes(journal, {}, 4096))) {
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos) throw damaged();
+        const std::string name = line.substr(0, tab), temp = line.substr(tab + 1);
+        if (std::find_if(std::begin(kGameFiles), std::end(kGameFiles),
+                         [&](const char* n) { return name == n; }) == std::end(kGameFiles) ||
+            temp.find('/') != std::string::npos ||
+            temp.compare(0, name.size() + 2, "." + name + ".") != 0)
+            throw damaged();
+        moves.emplace_back(name, temp);
+    }
+    for (const auto& [name, temp] : moves) {
+        std::error_code ec;
+        // Gone means renamed already, before the process stopped.
+        if (!fs::exists(gameFile(dir, temp.c_str()), ec)) continue;
+        fs::rename(gameFile(dir, temp.c_str()), gameFile(dir, name.c_str()), ec);
+        if (ec)
+            throw UserError("Cannot finish the change of \"" + gameFile(dir, name.c_str()) +
+                            "\". " + ec.message());
+    }
+    std::error_code ec;
+    fs::remove(journal, ec);
+}
+
+GameState readGameFilesNow(const std::string& dir) {
+    finishJournal(dir);
+    const std::string data = gameFile(dir, "GameData.txt");
+    try {
+        return parseGameFiles(readGameFile(gameFile(dir, "Players.txt")), readGameFile(data),
+                              readGameFile(gameFile(dir, "GameList.txt")), pathExists(data));
+    } catch (const UserError& e) {
+        throw UserError("The game files in \"" + dir + "\" cannot be used. " + e.what());
+    }
+}
+
+void writeGameFilesNow(const std::string& dir, const GameState& state) {
+    namespace fs = std::filesystem;
     std::vector<std::string> data;
     data.reserve(state.records.size());
     for (const auto& l : state.records) data.push_back(scrambleGameLine(l));
-    replacePlainFile(gameFile(dir, "Players.txt"), playerFileLines(state));
-    replacePlainFile(gameFile(dir, "GameData.txt"), data);
-    replacePlainFile(gameFile(dir, "GameList.txt"), state.list);
+    const std::string contents[] = {plainBytes(playerFileLines(state)), plainBytes(data),
+                                    plainBytes(state.list)};
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) throw UserError("Cannot create folder \"" + dir + "\". " + ec.message());
+    std::vector<std::string> temps;
+    try {
+        std::string journal;
+        for (size_t i = 0; i < 3; ++i) {
+            temps.push_back(stageFile(gameFile(dir, kGameFiles[i]), contents[i]));
+            journal += std::string(kGameFiles[i]) + "\t" + baseName(temps.back()) + "\n";
+        }
+        writeFileBytes(gameFile(dir, kJournal), journal);
+    } catch (...) {
+        for (const auto& t : temps) discardStagedFile(t);
+        throw;
+    }
+    // From here the change is made: if this process stops now, the journal finishes it.
+    for (size_t i = 0; i < 3; ++i) {
+        fs::rename(temps[i], gameFile(dir, kGameFiles[i]), ec);
+        if (ec)
+            throw UserError("Cannot write file \"" + gameFile(dir, kGameFiles[i]) + "\". " +
+                            ec.message() +
+                            " The change is kept and is completed when the game "
+                            "files are next read.");
+    }
+    fs::remove(gameFile(dir, kJournal), ec);
+}
+
+}  // namespace
+
+GameState loadGameFiles(const std::string& dir) {
+    std::error_code ec;
+    if (!std::filesystem::exists(dir, ec) && !ec) return {};
+    // Reading leaves no lock file behind in a folder the game never wrote to.
+    FileLock lock(gameFile(dir, kGameLock), "the game files in " + dir, false);
+    return readGameFilesNow(dir);
+}
+
+void saveGameFiles(const std::string& dir, const GameState& state) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    FileLock lock(gameFile(dir, kGameLock), "the game files in " + dir);
+    finishJournal(dir);
+    writeGameFilesNow(dir, state);
+}
+
+GameState updateGameFiles(const std::string& dir, const std::function<void(GameState&)>& change) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    FileLock lock(gameFile(dir, kGameLock), "the game files in " + dir);
+    GameState state = readGameFilesNow(dir);
+    change(state);
+    writeGameFilesNow(dir, state);
+    return state;
 }
 
 }  // namespace qor

@@ -4,6 +4,7 @@
 // GameList.txt). Free of any window, so that the game windows, the command line and the
 // tests share one set of rules.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,16 +111,24 @@ struct GameState {
     bool deleteOne(const std::string& title);
 };
 
-// The three files in a folder. A missing file counts as empty; a file that cannot be read
-// or does not hold what it should throws UserError naming it.
+// The three files in a folder, read under the game's lock (".GameFiles.lock" beside them).
+// A missing file counts as empty; a file that cannot be read or does not hold what it
+// should (cut off, filled with something else) throws UserError naming it.
 GameState loadGameFiles(const std::string& dir);
-// Each file is replaced whole (written beside, then renamed), the player file first so the
-// game counter never falls behind the games.
+// Replaces the three files as one change: each is written in full beside its old self, a
+// journal (".GameChange.journal") names the three, and only then are they renamed into
+// place. A failure before the journal changes nothing; a process stopped after it has its
+// change finished by the next reader.
 void saveGameFiles(const std::string& dir, const GameState& state);
+// Under the lock: reads the files as they stand now, applies change, writes them back and
+// returns the new state. Two copies of the program thus merge their changes. Nothing is
+// written when the files cannot be read or change throws.
+GameState updateGameFiles(const std::string& dir, const std::function<void(GameState&)>& change);
 
-// The file contents, for tests and the fuzz target.
+// The file contents, for tests and the fuzz target. dataPresent: GameData.txt exists (a
+// listed game it does not hold means it was cut).
 GameState parseGameFiles(const std::string& players, const std::string& data,
-                         const std::string& list);
+                         const std::string& list, bool dataPresent = true);
 std::vector<std::string> playerFileLines(const GameState& state);
 
 }  // namespace qor

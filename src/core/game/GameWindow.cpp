@@ -184,9 +184,9 @@ const GameState& TQORGameForm::state() {
     return state_;
 }
 
-void TQORGameForm::commit(GameState next) {
-    saveGameFiles(folder(), next);
-    state_ = std::move(next);
+void TQORGameForm::commit(const std::function<void(GameState&)>& f) {
+    state_ = updateGameFiles(folder(), f);
+    loaded_ = true;
     showState();
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -27,17 +29,17 @@ public:
     // The game state, read from the files first when it has not been (UserError when they
     // cannot be read).
     const GameState& state();
-    // Runs f on a copy of the state, writes the copy to the files, and only then keeps it.
+    // Runs f on the state as the files hold it now (another copy of the program may have
+    // changed them), writes it back under the game's lock, and only then keeps it.
     template <class F>
     auto change(F&& f) {
-        GameState next = state();
-        if constexpr (std::is_void_v<decltype(f(next))>) {
-            f(next);
-            commit(std::move(next));
+        using R = std::invoke_result_t<F&, GameState&>;
+        if constexpr (std::is_void_v<R>) {
+            commit([&](GameState& s) { f(s); });
         } else {
-            auto result = f(next);
-            commit(std::move(next));
-            return result;
+            std::optional<R> result;
+            commit([&](GameState& s) { result.emplace(f(s)); });
+            return std::move(*result);
         }
     }
     // The player chosen in the name box.
@@ -51,7 +53,7 @@ public:
 
 private:
     void load();
-    void commit(GameState next);
+    void commit(const std::function<void(GameState&)>& f);
     void showState();
     GameState state_;
     bool loaded_ = false;

@@ -269,9 +269,7 @@ Work TForm1::openPane(PaneId id) {
 Work TForm1::savePane(PaneId id) {
     auto path = wb.ui().saveFileName(wb.paneDialog(id, "Save ", " as"));
     if (!path) return {};
-    if (std::filesystem::exists(*path) &&
-        wb.ui().confirm("OK to overwrite " + *path) != Answer::Yes)
-        return {};
+    if (pathExists(*path) && wb.ui().confirm("OK to overwrite " + *path) != Answer::Yes) return {};
     // The text as it stands now: the student may go on typing while it is written.
     auto lines = std::make_shared<const std::vector<std::string>>(wb.pane(id).lines());
     return [this, id, file = *path, lines](RunContext& ctx) {

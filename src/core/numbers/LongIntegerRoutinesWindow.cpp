@@ -488,9 +488,7 @@ void TIntegerForm::saveResult(const std::string& fieldName) {
     screen = {text(fieldName)};
     auto path = wb.ui().saveFileName({"Save result as", "", ""});
     if (!path) return;
-    if (std::filesystem::exists(*path) &&
-        wb.ui().confirm("OK to overwrite " + *path) != Answer::Yes)
-        return;
+    if (pathExists(*path) && wb.ui().confirm("OK to overwrite " + *path) != Answer::Yes) return;
     writePlainFile(*path, screen);
 }
 

@@ -1,6 +1,7 @@
 #include "workbench/TextFile.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -309,37 +310,125 @@ std::string errnoText() {
 }
 }  // namespace
 
+namespace {
+
+// "128 MB" for a whole number of megabytes, else the bytes.
+std::string limitText(std::uintmax_t bytes) {
+    if (bytes >= (std::uintmax_t{1} << 20) && bytes % (std::uintmax_t{1} << 20) == 0)
+        return format("%ju MB", bytes >> 20);
+    return format("%ju bytes", bytes);
+}
+
+// Why a path that is no regular file cannot be opened as one.
+std::string notAFile(mode_t mode) {
+    if (S_ISDIR(mode)) return "It is a folder.";
+    if (S_ISFIFO(mode)) return "It is a pipe (FIFO), not a file.";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "It is a device, not a file.";
+    if (S_ISSOCK(mode)) return "It is a socket, not a file.";
+    return "It is not a regular file.";
+}
+
+struct FdCloser {
+    int fd;
+    ~FdCloser() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// ".NAME.PID.N.new": the temporary of a save of NAME by process PID.
+bool isTemporaryOf(const std::string& entry, const std::string& name, pid_t* pid) {
+    const std::string head = "." + name + ".";
+    const std::string tail = ".new";
+    if (entry.size() <= head.size() + tail.size() || entry.compare(0, head.size(), head) != 0 ||
+        entry.compare(entry.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    const std::string middle = entry.substr(head.size(), entry.size() - head.size() - tail.size());
+    const std::size_t dot = middle.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == middle.size() || dot > 9) return false;
+    for (std::size_t i = 0; i < middle.size(); ++i)
+        if (i != dot && !std::isdigit(static_cast<unsigned char>(middle[i]))) return false;
+    *pid = static_cast<pid_t>(std::stol(middle.substr(0, dot)));
+    return true;
+}
+
+}  // namespace
+
 std::string readFileBytes(const std::string& path, const FileProgress& progress,
                           std::uintmax_t maxBytes) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw UserError("Cannot open file \"" + path + "\". It is a folder.");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw UserError("Cannot open file \"" + path + "\". " + errnoText());
-    auto size = std::filesystem::file_size(path, ec);
-    if (!ec && size > maxBytes)
-        throw UserError(format("Cannot open file \"%s\". It holds %ju bytes; at most %ju are read.",
-                               path.c_str(), size, maxBytes));
+    // Examined before it is opened: opening a pipe or a device can wait for ever.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw UserError("Cannot open file \"" + path + "\". " + notAFile(st.st_mode));
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw UserError("Cannot open file \"" + path + "\". " + errnoText());
+    FdCloser closer{fd};
+    // Swapped for something else since it was examined.
+    if (::fstat(fd, &st) != 0) throw UserError("Cannot read file \"" + path + "\". " + errnoText());
+    if (!S_ISREG(st.st_mode))
+        throw UserError("Cannot open file \"" + path + "\". " + notAFile(st.st_mode));
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
+    if (size > maxBytes)
+        throw UserError(
+            format("Cannot open file \"%s\". It holds %ju bytes; files of at most %s "
+                   "are opened.",
+                   path.c_str(), size, limitText(maxBytes).c_str()));
     std::string out;
-    if (!ec) out.reserve(static_cast<std::size_t>(size));
-    std::string slice(kSlice, '\0');
-    while (in) {
-        in.read(slice.data(), static_cast<std::streamsize>(slice.size()));
-        out.append(slice.data(), static_cast<std::size_t>(in.gcount()));
-        // A file that grows while it is read, or that has no size to ask (a pipe).
+    out.reserve(static_cast<std::size_t>(size));
+    // A file that names no size (some system files) is read in slices all the same.
+    std::string slice(size == 0 ? std::size_t{1} << 16
+                                : std::min<std::size_t>(kSlice, static_cast<std::size_t>(size) + 1),
+                      '\0');
+    for (;;) {
+        ssize_t got = ::read(fd, slice.data(), slice.size());
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw UserError("Cannot read file \"" + path + "\". " + errnoText());
+        }
+        if (got == 0) break;
+        out.append(slice.data(), static_cast<std::size_t>(got));
+        // A file that grows while it is read.
         if (out.size() > maxBytes)
-            throw UserError(format("Cannot open file \"%s\". It holds more than %ju bytes.",
-                                   path.c_str(), maxBytes));
-        if (progress && !ec && size > 0 &&
+            throw UserError(
+                format("Cannot open file \"%s\". It holds more than %s; files of at "
+                       "most %s are opened.",
+                       path.c_str(), limitText(maxBytes).c_str(), limitText(maxBytes).c_str()));
+        if (progress && size > 0 &&
             !progress(static_cast<double>(out.size()) / static_cast<double>(size)))
             break;
     }
-    if (in.bad()) throw UserError("Cannot read file \"" + path + "\". " + errnoText());
     return out;
 }
 
-bool writeFileBytes(const std::string& path, const std::string& bytes,
-                    const FileProgress& progress) {
+bool pathExists(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
+    if (ec) return ec != std::errc::no_such_file_or_directory;
+    if (!std::filesystem::exists(st)) return false;
+    if (!std::filesystem::is_symlink(st)) return true;
+    // A link counts by what it points at; a loop or an unreadable target by itself.
+    bool there = std::filesystem::exists(path, ec);
+    return ec ? ec != std::errc::no_such_file_or_directory : there;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path target(path);
+    fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const std::string name = target.filename().string();
+    std::error_code ec;
+    fs::directory_iterator it(dir, ec), end;
+    std::vector<fs::path> stale;
+    for (; !ec && it != end; it.increment(ec)) {
+        pid_t pid = 0;
+        if (!isTemporaryOf(it->path().filename().string(), name, &pid)) continue;
+        // A process that still runs may be writing it; one that is gone never finishes it.
+        if (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH) stale.push_back(it->path());
+    }
+    for (const auto& p : stale) fs::remove(p, ec);
+}
+
+std::string stageFile(const std::string& path, const std::string& bytes,
+                      const FileProgress& progress, FileAccess access) {
     namespace fs = std::filesystem;
     std::error_code ec;
     // A symbolic link at the target is replaced by the file, never written through: a link
@@ -348,21 +437,20 @@ bool writeFileBytes(const std::string& path, const std::string& bytes,
     fs::file_status old = fs::symlink_status(target, ec);
     bool existed = !ec && fs::is_regular_file(old);
     fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    removeStaleTemporaries(path);
     static std::atomic<unsigned> counter{0};
     fs::path temp = dir / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
                            "." + std::to_string(counter++) + ".new");
-    // Created like any new file (0666 less the umask); an old file's permissions carry over.
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    // A secret is never readable by others, not even while it is written.
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd < 0) {
-        // A folder we may not create files in, holding a file we may write: write in place.
-        if (existed && errno == EACCES) {
-            std::ofstream out(target, std::ios::binary | std::ios::trunc);
-            if (!out) throw UserError("Cannot create file \"" + path + "\". " + errnoText());
-            out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            out.close();
-            if (!out) throw UserError("Cannot write file \"" + path + "\". " + errnoText());
-            return true;
-        }
+        // Writing in place would leave a cut file behind on a full disk: refused instead.
+        if (existed && (errno == EACCES || errno == EPERM || errno == EROFS))
+            throw UserError("Cannot save file \"" + path + "\". " + errnoText() +
+                            ": the folder takes no new file, and the file is replaced only "
+                            "through a new one beside it, so that a failed write cannot "
+                            "damage it. The file is unchanged.");
         throw UserError("Cannot create file \"" + path + "\". " + errnoText());
     }
     auto fail = [&](const std::string& what) {
@@ -385,11 +473,14 @@ bool writeFileBytes(const std::string& path, const std::string& bytes,
             ::close(fd);
             std::error_code ignored;
             fs::remove(temp, ignored);
-            return false;
+            return {};
         }
     }
-    if (existed && ::fchmod(fd, static_cast<mode_t>(old.permissions())) != 0)
+    if (access == FileAccess::OwnerOnly) {
+        if (::fchmod(fd, 0600) != 0) fail("Cannot write file");
+    } else if (existed && ::fchmod(fd, static_cast<mode_t>(old.permissions())) != 0) {
         fail("Cannot write file");
+    }
     if (::fsync(fd) != 0) fail("Cannot write file");
     if (::close(fd) != 0) {
         std::string reason = errnoText();
@@ -397,12 +488,28 @@ bool writeFileBytes(const std::string& path, const std::string& bytes,
         fs::remove(temp, ignored);
         throw UserError("Cannot write file \"" + path + "\". " + reason);
     }
-    fs::rename(temp, target, ec);
+    return temp.string();
+}
+
+void commitStagedFile(const std::string& temp, const std::string& path) {
+    std::error_code ec;
+    std::filesystem::rename(temp, path, ec);
     if (ec) {
-        std::error_code ignored;
-        fs::remove(temp, ignored);
+        discardStagedFile(temp);
         throw UserError("Cannot write file \"" + path + "\". " + ec.message());
     }
+}
+
+void discardStagedFile(const std::string& temp) {
+    std::error_code ignored;
+    if (!temp.empty()) std::filesystem::remove(temp, ignored);
+}
+
+bool writeFileBytes(const std::string& path, const std::string& bytes, const FileProgress& progress,
+                    FileAccess access) {
+    const std::string temp = stageFile(path, bytes, progress, access);
+    if (temp.empty()) return false;
+    commitStagedFile(temp, path);
     return true;
 }
 
@@ -554,13 +661,14 @@ std::vector<std::string> readTextFile(const std::string& path, std::string* note
     return splitPlainLines(d.text);
 }
 
-void writePlainFile(const std::string& path, const std::vector<std::string>& lines) {
+void writePlainFile(const std::string& path, const std::vector<std::string>& lines,
+                    FileAccess access) {
     std::string out;
     for (const auto& l : lines) {
         out += l;
         out.push_back('\n');
     }
-    writeFileBytes(path, out);
+    writeFileBytes(path, out, {}, access);
 }
 
 void replacePlainFile(const std::string& path, const std::vector<std::string>& lines) {

@@ -25,15 +25,45 @@ std::vector<std::string> splitPlainLines(const std::string& content);
 // Long reads and writes report the fraction done; a false answer asks them to stop.
 using FileProgress = std::function<bool(double)>;
 
-// UserError naming the path (also for a folder, or a file over maxBytes). Stopped, it
-// returns what it read so far.
+// The largest file opened as text (a pane, a key, a report): far beyond any real text,
+// and small enough that a pane holding it stays workable.
+constexpr std::uintmax_t kMaxTextFileBytes = std::uintmax_t{128} << 20;
+
+// UserError naming the path: for a folder, a pipe, a device or anything else that is not
+// a regular file (opened without waiting, so a pipe never hangs the program), and for a
+// file over maxBytes. Stopped, it returns what it read so far.
 std::string readFileBytes(const std::string& path, const FileProgress& progress = {},
-                          std::uintmax_t maxBytes = UINTMAX_MAX);
+                          std::uintmax_t maxBytes = kMaxTextFileBytes);
+
+// Who may read a file written anew.
+enum class FileAccess {
+    Usual,      // as a new file (0666 less the umask); a replaced file keeps its permissions
+    OwnerOnly,  // 0600 from the moment it exists: private keys never show to others
+};
+
 // Writes a new file beside the old one and renames it over it, so a write that fails
-// (a full disk, a stop) leaves the old file whole. The old file's permissions stay; a
-// symbolic link at the path is replaced, not written through. Returns false when stopped.
+// (a full disk, a stop) leaves the old file whole. Where the folder takes no new file the
+// save is refused, never written in place. A symbolic link at the path is replaced, not
+// written through. Temporaries that a killed save of the same file left behind are removed.
+// Returns false when stopped.
 bool writeFileBytes(const std::string& path, const std::string& bytes,
-                    const FileProgress& progress = {});
+                    const FileProgress& progress = {}, FileAccess access = FileAccess::Usual);
+
+// The two halves of writeFileBytes, for a change that replaces several files at once: the
+// new bytes written and flushed to a temporary beside the target ("" when stopped), then
+// renamed over it, or thrown away.
+std::string stageFile(const std::string& path, const std::string& bytes,
+                      const FileProgress& progress = {}, FileAccess access = FileAccess::Usual);
+void commitStagedFile(const std::string& temp, const std::string& path);
+void discardStagedFile(const std::string& temp);
+
+// Removes the temporaries of this program's naming (".NAME.PID.N.new") that were left
+// beside path by a process that no longer runs.
+void removeStaleTemporaries(const std::string& path);
+
+// Whether anything stands at path; true as well where the path cannot be examined (no
+// permission, a loop of links), so that a later open or write says what is wrong.
+bool pathExists(const std::string& path);
 
 // Plain text written in UTF-8, as the 8-bit (Latin-1) characters it stands for. Bytes that
 // are not valid UTF-8, or hold no character beyond ASCII, are returned as they are. In a
@@ -59,8 +89,9 @@ std::string utf16ToUtf8(const std::string& bytes);
 // nothing to say. A file over maxBytes is refused unread.
 std::vector<std::string> readTextFile(const std::string& path, std::string* note = nullptr,
                                       const FileProgress& progress = {},
-                                      std::uintmax_t maxBytes = UINTMAX_MAX);
-void writePlainFile(const std::string& path, const std::vector<std::string>& lines);
+                                      std::uintmax_t maxBytes = kMaxTextFileBytes);
+void writePlainFile(const std::string& path, const std::vector<std::string>& lines,
+                    FileAccess access = FileAccess::Usual);
 // The same, creating the folder when it is missing.
 void replacePlainFile(const std::string& path, const std::vector<std::string>& lines);
 bool writeRichFile(const std::string& path, const std::vector<std::string>& lines,

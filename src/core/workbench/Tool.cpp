@@ -537,9 +537,7 @@ void Tool::saveReport(const std::string& name, const char* defaultExt) {
                                       : comp.rich ? "rtf"
                                                   : "txt"});
     if (!path) return;
-    if (std::filesystem::exists(*path) &&
-        wb.ui().confirm("OK to overwrite " + *path) != Answer::Yes)
-        return;
+    if (pathExists(*path) && wb.ui().confirm("OK to overwrite " + *path) != Answer::Yes) return;
     if (comp.rich)
         writeRichFile(*path, comp.show());
     else

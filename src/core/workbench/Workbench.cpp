@@ -2,7 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <new>
@@ -10,6 +12,7 @@
 #include "workbench/Errors.h"
 #include "workbench/Monitor.h"
 #include "workbench/Registry.h"
+#include "workbench/Strings.h"
 #include "workbench/TextFile.h"
 #include "workbench/Tool.h"
 
@@ -48,7 +51,7 @@ std::string defaultStartDir() {
     namespace fs = std::filesystem;
     std::error_code ec;
     fs::path cwd = fs::current_path(ec);
-    if (!ec && fs::exists(cwd / "QORdata")) return cwd.string();
+    if (!ec && fs::exists(cwd / "QORdata", ec)) return cwd.string();
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         // A build tree keeps the data beside the programs; an installation in share/qor.
@@ -78,6 +81,40 @@ std::string Workbench::userFile(const std::string& rel) const {
     return (std::filesystem::path(userDir_) / rel).string();
 }
 
+namespace {
+
+// Why the folder cannot be looked into, or "" when it can (or does not exist yet).
+std::string folderProblem(const std::string& dir) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::file_status st = fs::status(dir, ec);
+    if (ec) return ec == std::errc::no_such_file_or_directory ? "" : ec.message();
+    if (!fs::exists(st)) return {};
+    if (!fs::is_directory(st)) return "It is not a folder";
+    if (::access(dir.c_str(), X_OK) != 0) return std::strerror(errno);
+    return {};
+}
+
+// "" when the digram table's lines hold 676 whole numbers, else what is wrong.
+std::string digramTableProblem(const std::vector<std::string>& lines) {
+    if (lines.size() < 676)
+        return format("It holds %zu lines; the digram table needs 676.", lines.size());
+    for (size_t k = 0; k < 676; ++k) {
+        long long v = 0;
+        try {
+            v = toInteger(trim(lines[k]));
+        } catch (const UserError&) {
+            return format("Line %zu holds '%s', not a whole number.", k + 1,
+                          visibleText(lines[k]).c_str());
+        }
+        if (v < -1000000000LL || v > 1000000000LL)
+            return format("Line %zu holds %lld, far outside any digram score.", k + 1, v);
+    }
+    return {};
+}
+
+}  // namespace
+
 std::vector<std::string> Workbench::loadReferenceData() {
     std::vector<std::string> problems;
     auto load = [&](const char* rel, std::vector<std::string>& into) {
@@ -92,9 +129,25 @@ std::vector<std::string> Workbench::loadReferenceData() {
         }
     };
     load("QORdata/centiban.txt", data.CentibanData);
+    if (!data.CentibanData.empty()) {
+        const std::string wrong = digramTableProblem(data.CentibanData);
+        if (!wrong.empty()) {
+            data.CentibanData.clear();
+            problems.push_back("The digram table \"" + resolve("QORdata/centiban.txt") +
+                               "\" is damaged. " + wrong +
+                               " The table is left empty, as if the file were "
+                               "missing.");
+        }
+    }
     // The word list as the student changed it comes before the shipped one.
     const std::string own = userFile("Words.txt");
-    if (std::filesystem::exists(own)) {
+    const std::string unusable = folderProblem(userDir_);
+    if (!unusable.empty()) {
+        problems.push_back("Cannot look into the folder \"" + userDir_ + "\". " + unusable +
+                           ". The shipped word list is used; the files kept there (the changed "
+                           "word list, Mon.rpt, the game files) cannot be used until it is "
+                           "mended.");
+    } else if (pathExists(own)) {
         try {
             data.WordData = readTextFile(own, nullptr, {}, kMaxReferenceFileBytes);
             data.WordFile = own;
@@ -106,6 +159,16 @@ std::vector<std::string> Workbench::loadReferenceData() {
     load("QORdata/Words.txt", data.WordData);
     data.WordFile = resolve("QORdata/Words.txt");
     return problems;
+}
+
+std::vector<std::string> Workbench::currentWordList(std::string* source) {
+    const std::string own = userFile("Words.txt");
+    if (pathExists(own)) {
+        if (source) *source = own;
+        return readTextFile(own, nullptr, {}, kMaxReferenceFileBytes);
+    }
+    if (source) *source = data.WordFile;
+    return data.WordData;
 }
 
 std::vector<std::vector<int>> Workbench::digramTable() {
@@ -218,8 +281,7 @@ void Workbench::NewPane(PaneId id) {
 bool Workbench::SavePane(PaneId id) {
     auto path = ui().saveFileName(paneDialog(id, "Save ", " as"));
     if (!path) return false;
-    if (std::filesystem::exists(*path) && ui().confirm("OK to overwrite " + *path) != Answer::Yes)
-        return false;
+    if (pathExists(*path) && ui().confirm("OK to overwrite " + *path) != Answer::Yes) return false;
     Pane& p = pane(id);
     writeRichFile(*path, p.lines(), id == PaneId::Plain ? 12 : 10);
     p.setFileName(baseName(*path));

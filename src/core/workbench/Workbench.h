@@ -72,9 +72,14 @@ public:
     std::string userFile(const std::string& rel) const;
 
     TFileForm data;
-    // Loads QORdata/centiban.txt and QORdata/Words.txt; returns one message per file that
-    // could not be read (that table stays empty).
+    // Loads QORdata/centiban.txt and QORdata/Words.txt (the user's Words.txt first); returns
+    // one message per file that could not be read or is damaged (that table stays empty),
+    // and one for a user folder that cannot be looked into (the shipped list is used).
     std::vector<std::string> loadReferenceData();
+    // The word list as it stands now: the user's own copy when there is one (another copy
+    // of the program may have written it; UserError when it cannot be read), else the list
+    // read at start-up. source receives where it came from.
+    std::vector<std::string> currentWordList(std::string* source = nullptr);
     // The digram table as 26 x 26 whole numbers, first letter first.
     std::vector<std::vector<int>> digramTable();
 

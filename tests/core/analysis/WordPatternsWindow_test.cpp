@@ -1,9 +1,14 @@
 #include "analysis/WordPatternsWindow.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <filesystem>
 
+#include "ChildProcess.h"
 #include "TestWorkbench.h"
 #include "workbench/Errors.h"
 #include "workbench/Monitor.h"
@@ -232,6 +237,78 @@ TEST_F(WordPatternsWindowTest, AFailedWriteLeavesTheDictionaryAsItWas) {
     EXPECT_EQ(form.dictionary().size(), 4u);
     EXPECT_EQ(wb.data.WordData.size(), 9u);
     EXPECT_EQ(lines("memDict"), (std::vector<std::string>{"ant", "bee", "here", "the"}));
+}
+
+// Two copies of the program adding words to one word list at once, each with the list it
+// read at start: every word of both lands, because each change is made under a lock to
+// the list as the file then holds it.
+TEST(WordPatternsTwoProgramsTest, WordsAddedByTwoProcessesAtOnceAllLand) {
+    test::TempDir dir;
+    writeFileBytes(dir.file("Words.txt"), "2\nant\n123\nbee\n122\n");
+    constexpr int kEach = 20;
+    auto word = [](char who, int i) { return std::string("z") + who + static_cast<char>('a' + i); };
+    auto adder = [&](char who) {
+        return [&, who]() -> std::string {
+            ScriptedInteraction ui;
+            Workbench wb(ui, dir.path.string());
+            wb.loadReferenceData();
+            Tool& form = wb.tool("Word Patterns");
+            wb.show(form);
+            for (int i = 0; i < kEach; ++i) {
+                form.setText("ent_DW", word(who, i));
+                form.invoke("btnAddDWClick");
+            }
+            return "";
+        };
+    };
+    test::Child a = test::startChild(adder('a')), b = test::startChild(adder('b'));
+    EXPECT_EQ(test::finishChild(a), "");
+    EXPECT_EQ(test::finishChild(b), "");
+    const std::vector<std::string> lines = readTextFile(dir.file("Words.txt"));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], std::to_string(2 + 2 * kEach));
+    for (char who : {'a', 'b'})
+        for (int i = 0; i < kEach; ++i)
+            EXPECT_NE(std::find(lines.begin(), lines.end(), word(who, i)), lines.end())
+                << word(who, i);
+}
+
+// A word list in a folder that takes no new file, on a disk that fills up: ADD is refused,
+// the file keeps every byte, and "not changed" is true. As "nobody": root writes anywhere.
+TEST(WordPatternsTwoProgramsTest, AnAddThatCannotBeSavedLeavesTheFileWholeAndSaysSo) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    const std::string words = dir.file("Words.txt");
+    const std::string before = "2\nant\n123\nbee\n122\n";
+    writeFileBytes(words, before);
+    fs::permissions(words, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                               fs::perms::group_write | fs::perms::others_read |
+                               fs::perms::others_write);
+    fs::permissions(dir.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    std::string report = test::inChild([&] {
+        if (std::string why = test::dropRootPrivileges(); !why.empty()) return why;
+        std::signal(SIGXFSZ, SIG_IGN);  // a failed write, as on a full disk
+        rlimit small{4, 4};
+        setrlimit(RLIMIT_FSIZE, &small);
+        ScriptedInteraction ui;
+        Workbench wb(ui, dir.path.string());
+        wb.setUserDir(dir.path.string());
+        wb.loadReferenceData();
+        Tool& form = wb.tool("Word Patterns");
+        wb.show(form);
+        form.setText("ent_DW", "cat");
+        try {
+            form.invoke("btnAddDWClick");
+            return std::string("the word was added");
+        } catch (const UserError& e) {
+            const std::string m = e.what();
+            if (m.find("The word list was not changed.") == std::string::npos) return m;
+        }
+        return form.text("txtDictSize") == "2" ? std::string() : "the dictionary changed";
+    });
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(readFileBytes(words), before);
 }
 
 }  // namespace

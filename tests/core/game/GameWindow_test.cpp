@@ -4,7 +4,10 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <set>
 
+#include "ChildProcess.h"
 #include "TestWorkbench.h"
 #include "game/Game.h"
 #include "workbench/Errors.h"
@@ -198,6 +201,100 @@ TEST_F(GameWindowTest, SolutionNeedsAPlayerAndAnExistingGame) {
     sol.c("entCT").set("KeyWord");
     sol.invoke("entCTChange");
     EXPECT_TRUE(sol.c("lblKeyFormat").visible);
+}
+
+// Two copies of the program on one set of game files, each adding players and making games
+// with the files it read when its window was shown: every player and every game lands, and
+// no game number is given twice.
+TEST(GameTwoProgramsTest, PlayersAndGamesFromTwoProcessesAtOnceAllLand) {
+    test::TempDir dir;
+    constexpr int kEach = 5;
+    auto play = [&](char who) {
+        return [&, who]() -> std::string {
+            ScriptedInteraction ui;
+            Workbench wb(ui, dir.path.string());
+            wb.setUserDir(dir.path.string());
+            TQORGameForm& game = gameForm(wb);
+            wb.show(game);
+            for (int i = 0; i < kEach; ++i) {
+                game.setText("ent_NewPlayer", std::string("Player ") + who + std::to_string(i));
+                game.invoke("ent_PlayerNameKeyPress");
+                game.invoke("NewGame1Click");
+            }
+            return ui.messages.empty() ? std::string() : ui.messages.front();
+        };
+    };
+    test::Child a = test::startChild(play('a')), b = test::startChild(play('b'));
+    EXPECT_EQ(test::finishChild(a), "");
+    EXPECT_EQ(test::finishChild(b), "");
+    const GameState s = loadGameFiles(dir.path.string());
+    EXPECT_EQ(s.players.size(), 2u * kEach);
+    EXPECT_EQ(s.gameCounter, 2 * kEach);
+    ASSERT_EQ(s.records.size(), 2u * kEach * kGameRecordLines);
+    std::set<std::string> titles;
+    for (size_t t = 0; t < s.records.size(); t += kGameRecordLines) titles.insert(s.records[t]);
+    EXPECT_EQ(titles.size(), 2u * kEach);
+    EXPECT_EQ(s.titles().size(), 2u * kEach);
+}
+
+// GameData.txt or GameList.txt cut off or filled with something else: the window says
+// which file, and no command writes over the three files.
+TEST_F(GameWindowTest, DamagedGameFilesAreNamedAndNeverWrittenOver) {
+    const std::string players = "1\n1\nAnn\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n";
+    const std::string data = "Gqdt_1\nKtnWgkr\nltektz/5\n40\n40\nB\n0\nzitjx\nghtf\n";
+    const std::string list = " Game_1      B       40         Open\n";
+    const struct {
+        std::string data, list, file;
+    } cases[] = {
+        {data.substr(0, 30), list, "GameData.txt"},
+        {data, std::string("\0\0\x01\x02garbage\n", 12), "GameList.txt"},
+    };
+    for (const auto& c : cases) {
+        writeFileBytes(dir.file("Players.txt"), players);
+        writeFileBytes(dir.file("GameData.txt"), c.data);
+        writeFileBytes(dir.file("GameList.txt"), c.list);
+        ui.messages.clear();
+        wb.show(game());
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_NE(ui.messages[0].find(dir.path.string()), std::string::npos) << ui.messages[0];
+        EXPECT_NE(ui.messages[0].find(c.file), std::string::npos) << ui.messages[0];
+        EXPECT_THROW(addPlayer("Bob"), UserError);
+        EXPECT_THROW(game().invoke("NewGame1Click"), UserError);
+        wb.show(wb.tool("Game Clues"));
+        EXPECT_THROW(wb.tool("Game Clues").invoke("ReportClue1Click"), UserError);
+        wb.hide(game());
+        EXPECT_EQ(file("Players.txt"), players);
+        EXPECT_EQ(file("GameData.txt"), c.data);
+        EXPECT_EQ(file("GameList.txt"), c.list);
+    }
+}
+
+// A new game changes all three files (the game counter, the record, the list line). A
+// write that fails after the first of them changes none: no game number is lost.
+TEST_F(GameWindowTest, ANewGameThatCannotBeWrittenWholeChangesNoFile) {
+    wb.show(game());
+    addPlayer("Ann");
+    const std::string players = file("Players.txt");
+    // The player file (the same size after the counter goes from 0 to 1) fits; a game
+    // record (nine lines) does not.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit small = old;
+    small.rlim_cur = players.size() + 2;
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(game().invoke("NewGame1Click"), UserError);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(file("Players.txt"), players);
+    const GameState s = loadGameFiles(dir.path.string());
+    EXPECT_EQ(s.gameCounter, 0);
+    EXPECT_TRUE(s.records.empty());
+    for (const auto& e : std::filesystem::directory_iterator(dir.path))
+        EXPECT_EQ(e.path().filename().string().find(".new"), std::string::npos) << e.path();
+    // The next game, with room on the disk, is Game_1.
+    game().invoke("NewGame1Click");
+    EXPECT_EQ(game().text("StatusTitle"), "Game_1");
 }
 
 }  // namespace

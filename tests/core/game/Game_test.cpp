@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "TestWorkbench.h"
@@ -356,6 +357,86 @@ TEST(GameTest, UnreadablePlayerFilesAreRefused) {
         EXPECT_THROW(parseGameFiles(bad, "", ""), UserError) << visibleText(bad);
     }
     EXPECT_NO_THROW(parseGameFiles("", "", ""));
+}
+
+// A game file cut off or filled with something else is refused, naming the file and the
+// line, before a number of it is used: nothing reaches a clue or a solution.
+TEST(GameTest, DamagedGameFilesAreRefusedByName) {
+    const std::string players = "1\n1\nAnn\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n";
+    const std::string data = "Gqdt_1\nKtnWgkr\nltektz/5\n40\n40\nB\n0\nzitjx\nghtf\n";
+    const std::string list = " Game_1      B       40         Open\n";
+    const struct {
+        std::string data, list, says;
+    } cases[] = {
+        {data.substr(0, 33), list, "GameData.txt holds 7 lines, but each game takes 9"},
+        {"Gqdt_1\nKtnWgkr\nltektz/5\n40\nB\n0\nzitjx\nghtf\n\n", list,
+         "GameData.txt holds 8 lines"},
+        {"Gqdt_1\nKtnWgkr\nltektz/5\n40\nB\nB\n0\nzitjx\nghtf\n", list,
+         "GameData.txt, line 5: 'B' is not a whole number."},
+        {"Gqdt_1\nKtnWgkr\nltektz/5\n40\n40\nX\n0\nzitjx\nghtf\n", list,
+         "GameData.txt, line 6: 'X' is not a level"},
+        {"\x7f"
+         "ELF\x02\x01\x01\nx\nx\nx\nx\nx\nx\nx\nx\n",
+         list, "GameData.txt, line 1: '"},
+        {data, "\x89PNG\r\n\x1a\n", "GameList.txt, line 1: "},
+        {data, list + " Game_2      A       12         Open\n",
+         "GameList.txt, line 2 lists Game_2, which GameData.txt does not hold"},
+        {"", list, "GameList.txt, line 1 lists Game_1"},
+    };
+    for (const auto& c : cases) {
+        try {
+            parseGameFiles(players, c.data, c.list);
+            ADD_FAILURE() << "accepted: " << visibleText(c.data + c.list);
+        } catch (const UserError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    // Blank lines after the last game, emptied list lines and a missing GameData.txt are
+    // no damage.
+    EXPECT_EQ(parseGameFiles(players, data + "\n\n", list + "\n").records.size(), 9u);
+    EXPECT_NO_THROW(parseGameFiles(players, "", list, false));
+}
+
+// A change stopped after its journal was written, part way through its renames, is
+// finished by the next reader: the three files then hold the whole change.
+TEST(GameTest, AChangeStoppedAfterItsJournalIsFinishedByTheNextReader) {
+    namespace fs = std::filesystem;
+    test::TempDir dir;
+    GameState before = oneGame("KeyWord", "secret/5", "40");
+    saveGameFiles(dir.path.string(), before);
+    GameState after = before;
+    after.gameCounter = 2;
+    const auto r = record("Game_2", "Simple Shift", "3", "20");
+    after.records.insert(after.records.end(), r.begin(), r.end());
+    after.list.push_back(" Game_2      B       20         Open");
+    // As a process killed after renaming Players.txt would leave them.
+    writePlainFile(dir.file("Players.txt"), playerFileLines(after));
+    std::vector<std::string> data;
+    for (const auto& l : after.records) data.push_back(scrambleGameLine(l));
+    writePlainFile(dir.file(".GameData.txt.999999.7.new"), data);
+    writePlainFile(dir.file(".GameList.txt.999999.8.new"), after.list);
+    writePlainFile(dir.file(".GameChange.journal"), {"Players.txt\t.Players.txt.999999.6.new",
+                                                     "GameData.txt\t.GameData.txt.999999.7.new",
+                                                     "GameList.txt\t.GameList.txt.999999.8.new"});
+    const GameState read = loadGameFiles(dir.path.string());
+    EXPECT_EQ(read.gameCounter, 2);
+    EXPECT_EQ(read.records, after.records);
+    EXPECT_EQ(read.list, after.list);
+    for (const char* gone :
+         {".GameChange.journal", ".GameData.txt.999999.7.new", ".GameList.txt.999999.8.new"})
+        EXPECT_FALSE(fs::exists(dir.file(gone))) << gone;
+
+    // A journal that is not ours is named, and the files are left alone.
+    writeFileBytes(dir.file(".GameChange.journal"), "Players.txt\t../../etc/passwd\n");
+    try {
+        loadGameFiles(dir.path.string());
+        ADD_FAILURE() << "a damaged journal was followed";
+    } catch (const UserError& e) {
+        EXPECT_NE(std::string(e.what()).find(".GameChange.journal\" is damaged"),
+                  std::string::npos);
+    }
+    EXPECT_EQ(readFileBytes(dir.file("Players.txt")),
+              "1\n2\nAnn\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n");
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include "workbench/TextFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
 
+#include "ChildProcess.h"
 #include "TestWorkbench.h"
 #include "workbench/Errors.h"
+#include "workbench/FileLock.h"
 
 namespace qor {
 namespace {
@@ -245,8 +252,161 @@ TEST(TextFileTest, FoldersAndOversizedFilesAreRefusedByName) {
         readTextFile(dir.file("big"), nullptr, {}, 1000);
         FAIL() << "a file over the limit was read";
     } catch (const UserError& e) {
-        EXPECT_NE(std::string(e.what()).find("holds 1001 bytes; at most 1000"), std::string::npos);
+        EXPECT_NE(
+            std::string(e.what()).find("holds 1001 bytes; files of at most 1000 bytes are opened"),
+            std::string::npos)
+            << e.what();
     }
+}
+
+// A pipe or a device where a text should be is refused by name at once (opening a pipe
+// would wait for a writer for ever, a device would fill the memory); so is a file over the
+// limit, which the message states. Run in a child that an alarm ends, should a read hang.
+TEST(TextFileTest, PipesDevicesAndHugeFilesAreRefusedAtOnceByName) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    const std::string huge = dir.file("huge.txt");
+    { std::ofstream(huge).put('x'); }
+    std::filesystem::resize_file(huge, kMaxTextFileBytes + 1);  // sparse: no disk used
+    const struct {
+        std::string path, says;
+    } cases[] = {
+        {dir.file("fifo"), "It is a pipe (FIFO), not a file."},
+        {"/dev/zero", "It is a device, not a file."},
+        {huge, "It holds 134217729 bytes; files of at most 128 MB are opened."},
+    };
+    for (const auto& c : cases) {
+        std::string report = test::inChild(
+            [&] {
+                try {
+                    readTextFile(c.path);
+                    return std::string("read as a text");
+                } catch (const UserError& e) {
+                    const std::string want = "Cannot open file \"" + c.path + "\". " + c.says;
+                    return e.what() == want ? std::string() : std::string(e.what());
+                }
+            },
+            10);
+        EXPECT_EQ(report, "") << c.path;
+    }
+}
+
+// A load can be stopped part way; it then returns what it read so far.
+TEST(TextFileTest, AStoppedReadEndsAfterItsFirstSlice) {
+    TempDir dir;
+    writeFileBytes(dir.file("big.txt"), std::string(10'000'000, 'a'));
+    int calls = 0;
+    std::string got = readFileBytes(dir.file("big.txt"), [&](double) { return ++calls, false; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_LT(got.size(), 10'000'000u);
+}
+
+// A save in a folder that takes no new file, of a file that may be written, on a disk that
+// fills up: refused with the reason, and the file keeps every byte (it is never cut to be
+// written in place). As "nobody", since root may create files anywhere.
+TEST(TextFileTest, AFolderThatTakesNoNewFileRefusesTheSaveAndKeepsTheFile) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    fs::create_directories(dir.file("shared"));
+    const std::string path = dir.file("shared/list.txt");
+    writeFileBytes(path, "2\nant\n123\nbee\n122\n");
+    fs::permissions(path, fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec |
+                                             fs::perms::others_exec));
+    fs::permissions(dir.path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir.file("shared"), fs::perms::owner_all | fs::perms::group_read |
+                                            fs::perms::group_exec | fs::perms::others_read |
+                                            fs::perms::others_exec);
+    std::string report = test::inChild([&] {
+        if (std::string why = test::dropRootPrivileges(); !why.empty()) return why;
+        if (::access(dir.file("shared").c_str(), W_OK) == 0) return std::string("folder writable");
+        std::signal(SIGXFSZ, SIG_IGN);  // a failed write, as on a full disk
+        rlimit small{4, 4};
+        setrlimit(RLIMIT_FSIZE, &small);
+        try {
+            writeFileBytes(path, "3\nant\n123\nbee\n122\ncat\n123\n");
+            return std::string("saved");
+        } catch (const UserError& e) {
+            const std::string m = e.what();
+            return m.find("the folder takes no new file") != std::string::npos &&
+                           m.find("The file is unchanged.") != std::string::npos
+                       ? std::string()
+                       : m;
+        }
+    });
+    fs::permissions(dir.file("shared"), fs::perms::owner_all);
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(readFileBytes(path), "2\nant\n123\nbee\n122\n");
+}
+
+// A private key exists readable by its owner only from its first byte: a program killed
+// while writing it never leaves the secret readable by others, whatever the umask.
+TEST(TextFileTest, ASecretIsReadableByItsOwnerOnlyFromItsFirstByte) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    const std::string path = dir.file("secret.txt");
+    writeFileBytes(path, "old\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                              fs::perms::others_read);
+    const mode_t oldMask = ::umask(0);
+    std::vector<fs::perms> whileWritten;
+    writeFileBytes(
+        path, std::string(9'000'000, '7'),
+        [&](double) {
+            for (const auto& e : fs::directory_iterator(dir.path))
+                if (e.path().filename().string().rfind(".secret.txt.", 0) == 0)
+                    whileWritten.push_back(e.status().permissions() & fs::perms::all);
+            return true;
+        },
+        FileAccess::OwnerOnly);
+    ::umask(oldMask);
+    ASSERT_FALSE(whileWritten.empty());
+    for (fs::perms p : whileWritten) EXPECT_EQ(p, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// What a killed save left beside a file (".NAME.PID.N.new" of a process that is gone) goes
+// at the next save of that file; a living process's temporary and other files' stay.
+TEST(TextFileTest, TheNextSaveRemovesTheTemporariesOfAKilledSave) {
+    namespace fs = std::filesystem;
+    TempDir dir;
+    pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = dir.file(".list.txt." + std::to_string(gone) + ".0.new");
+    const std::string living = dir.file(".list.txt." + std::to_string(::getppid()) + ".3.new");
+    const std::string other = dir.file(".other.txt." + std::to_string(gone) + ".0.new");
+    const std::string unlike = dir.file(".list.txt.12x.0.new");
+    for (const auto& p : {dead, living, other, unlike}) writeFileBytes(p, "half a save");
+    writePlainFile(dir.file("list.txt"), {"1", "ant", "123"});
+    EXPECT_FALSE(fs::exists(dead));
+    for (const auto& p : {living, other, unlike}) EXPECT_TRUE(fs::exists(p)) << p;
+}
+
+// A lock held by one copy of the program makes another wait, and then give up with a
+// message rather than hang.
+TEST(TextFileTest, AHeldLockMakesTheNextOneWaitThenGiveUp) {
+    TempDir dir;
+    const std::string lockPath = lockFileFor(dir.file("Words.txt"));
+    EXPECT_EQ(lockPath, dir.file(".Words.txt.lock"));
+    {
+        FileLock first(lockPath, dir.file("Words.txt"));
+        EXPECT_TRUE(first.held());
+        try {
+            FileLock second(lockPath, dir.file("Words.txt"), true, std::chrono::milliseconds(50));
+            FAIL() << "two locks at once";
+        } catch (const UserError& e) {
+            EXPECT_NE(std::string(e.what()).find("is being changed by another copy"),
+                      std::string::npos);
+        }
+    }
+    FileLock again(lockPath, dir.file("Words.txt"), true, std::chrono::milliseconds(50));
+    EXPECT_TRUE(again.held());
+    // A reader makes no lock file where there is none.
+    FileLock reader(lockFileFor(dir.file("GameData.txt")), dir.file("GameData.txt"), false);
+    EXPECT_FALSE(reader.held());
+    EXPECT_FALSE(std::filesystem::exists(lockFileFor(dir.file("GameData.txt"))));
 }
 
 TEST(TextFileTest, MissingFileNamesThePath) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "ChildProcess.h"
 #include "TestWorkbench.h"
 #include "workbench/Errors.h"
 #include "workbench/TextFile.h"
@@ -192,6 +193,98 @@ TEST(ReferenceDataTest, ShippedTablesHaveTheirShapeAndKnownFacts) {
     EXPECT_TRUE(sawThat);
     EXPECT_EQ(readFileBytes(std::string(QOR_DATA_DIR) + "/Centiban.txt"),
               readFileBytes(std::string(QOR_DATA_DIR) + "/QORdata/centiban.txt"));
+}
+
+// A damaged digram table is reported at start-up, naming the file and the line, and left
+// empty as a missing one is; the word list still loads.
+TEST_F(WorkbenchTest, ADamagedDigramTableIsReportedAtStartUpByFileAndLine) {
+    std::filesystem::create_directories(dir.file("QORdata"));
+    writeFileBytes(dir.file("QORdata/Words.txt"), "1\nant\n123\n");
+    std::vector<std::string> table(676, "30");
+    const struct {
+        std::vector<std::string> lines;
+        const char* says;
+    } cases[] = {
+        {std::vector<std::string>(table.begin(), table.begin() + 600),
+         "It holds 600 lines; the digram table needs 676."},
+        {[&] {
+             auto t = table;
+             t[4] = "3O";
+             return t;
+         }(),
+         "Line 5 holds '3O', not a whole number."},
+        {[&] {
+             auto t = table;
+             t[675] = "";
+             return t;
+         }(),
+         "Line 676 holds '', not a whole number."},
+    };
+    for (const auto& c : cases) {
+        writePlainFile(dir.file("QORdata/centiban.txt"), c.lines);
+        auto problems = wb.loadReferenceData();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0], "The digram table \"" + wb.resolve("QORdata/centiban.txt") +
+                                   "\" is damaged. " + c.says +
+                                   " The table is left empty, as if the file were missing.");
+        EXPECT_TRUE(wb.data.CentibanData.empty());
+        EXPECT_EQ(wb.data.WordData.size(), 3u);
+    }
+    writePlainFile(dir.file("QORdata/centiban.txt"), table);
+    EXPECT_TRUE(wb.loadReferenceData().empty());
+    EXPECT_EQ(wb.digramTable()[25][25], 30);
+}
+
+// Start-up with a user folder that cannot be looked into (no permission on it or on the
+// folder above it) or with a loop of links where the word list should be: one message
+// naming the folder or the file, and the shipped word list. As "nobody", since root may
+// look into every folder.
+TEST(UserDirTest, AUserFolderThatCannotBeExaminedIsReportedOnceAndTheShippedListUsed) {
+    namespace fs = std::filesystem;
+    test::TempDir start;
+    fs::create_directories(start.file("QORdata"));
+    writePlainFile(start.file("QORdata/Words.txt"), {"1", "ant", "123"});
+    writePlainFile(start.file("QORdata/centiban.txt"), std::vector<std::string>(676, "0"));
+    test::TempDir home;
+    fs::create_directories(home.file("closed/qor"));
+    fs::create_directories(home.file("open/qor"));
+    fs::create_symlink("Words.txt", home.file("open/qor/Words.txt"));  // a loop
+    const auto readable = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                          fs::perms::others_read | fs::perms::others_exec;
+    for (const char* d : {"", "open", "open/qor", "closed"})
+        fs::permissions(home.file(d), readable);
+    fs::permissions(start.path, readable);
+    fs::permissions(start.file("QORdata"), readable);
+    fs::permissions(home.file("closed/qor"), fs::perms::owner_all);  // not for others
+    const struct {
+        std::string userDir, says;
+    } cases[] = {
+        {home.file("closed/qor"),
+         "Cannot look into the folder \"" + home.file("closed/qor") + "\". Permission denied."},
+        {home.file("closed/qor/deeper"), "Cannot look into the folder \"" +
+                                             home.file("closed/qor/deeper") +
+                                             "\". Permission denied."},
+        {home.file("open/qor"), "Cannot open file \"" + home.file("open/qor/Words.txt") +
+                                    "\". Too many levels of symbolic links"},
+    };
+    for (const auto& c : cases) {
+        std::string report = test::inChild([&] {
+            if (std::string why = test::dropRootPrivileges(); !why.empty()) return why;
+            ScriptedInteraction ui;
+            Workbench wb(ui, start.path.string());
+            wb.setUserDir(c.userDir);
+            std::vector<std::string> problems = wb.loadReferenceData();
+            if (problems.size() != 1) return "problems: " + std::to_string(problems.size());
+            if (problems[0].rfind(c.says, 0) != 0) return problems[0];
+            if (wb.data.WordData != std::vector<std::string>{"1", "ant", "123"})
+                return std::string("not the shipped list");
+            // The tools go on: the word-pattern window opens with the shipped list.
+            Tool& form = wb.tool("Word Patterns");
+            wb.show(form);
+            return form.text("txtDictSize") == "1" ? std::string() : form.text("txtDictSize");
+        });
+        EXPECT_EQ(report, "") << c.userDir;
+    }
 }
 
 }  // namespace

@@ -141,9 +141,7 @@ void THillForm::SaveHillKeyClick() {
         }
     auto path = wb.ui().saveFileName({"Save Hill key as", "", "txt"});
     if (!path) return;
-    if (std::filesystem::exists(*path) &&
-        wb.ui().confirm("OK to overwrite " + *path) != Answer::Yes)
-        return;
+    if (pathExists(*path) && wb.ui().confirm("OK to overwrite " + *path) != Answer::Yes) return;
     writeRichFile(*path, hillKeyFileLines(key));
 }
 
