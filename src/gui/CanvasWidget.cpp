@@ -46,7 +46,11 @@ void CanvasWidget::setCanvas(const CanvasState& state) {
 }
 
 QSize CanvasWidget::sizeHint() const {
-    return {static_cast<int>(std::ceil(state_.width)), static_cast<int>(std::ceil(state_.height))};
+    // A picture larger than a small screen asks for less: it scales to whatever it gets.
+    const double scale =
+        std::min({1.0, 1200.0 / std::max(state_.width, 1.0), 540.0 / std::max(state_.height, 1.0)});
+    return {static_cast<int>(std::ceil(state_.width * scale)),
+            static_cast<int>(std::ceil(state_.height * scale))};
 }
 
 QSize CanvasWidget::minimumSizeHint() const {

@@ -229,6 +229,7 @@ void Shell::finishRun(Tool& tool) {
     Run& run = it->second;
     run.thread.join();
     applyRun(tool, run);  // what the run published last
+    if (ToolWindow* w = windowFor(tool, false)) w->refreshProgress();
     std::string error = std::move(run.error);
     tool.setActiveRun(nullptr);
     runs_.erase(it);

@@ -119,6 +119,14 @@ std::vector<QString> withMnemonics(const std::vector<std::string>& labels) {
 
 namespace {
 
+// A text area that asks for the rows and columns its component declares: the default
+// size wanted (256 x 192) made three-line memos each take eleven lines.
+class SizedTextEdit : public QPlainTextEdit {
+public:
+    QSize hint;
+    QSize sizeHint() const override { return hint.isValid() ? hint : QPlainTextEdit::sizeHint(); }
+};
+
 // Neither a command nor a submenu: shown greyed, as the About text promises.
 bool inert(const MenuItem& m) {
     return m.handler.empty() && m.items.empty();
@@ -202,6 +210,9 @@ void refreshMenus(const std::vector<std::pair<QAction*, std::string>>& actions, 
     }
 }
 
+// Room left above a window for the window manager's title bar.
+constexpr int kTitleBarAllowance = 40;
+
 ToolWindow::ToolWindow(Tool& tool, Shell& shell, QWidget* parent)
     // A window of its own, but the main window's: the window manager keeps a dialog above
     // its owner and minimises it with it; it keeps the usual buttons.
@@ -237,6 +248,7 @@ ToolWindow::ToolWindow(Tool& tool, Shell& shell, QWidget* parent)
             bindings_.push_back(Binding{&s, v.widget, v.widget, nullptr, v.refresh});
         }
     runLabel_ = new QLabel;
+    runLabel_->setObjectName(QStringLiteral("RunStatus"));
     runBar_ = new QProgressBar;
     runBar_->setMaximumWidth(200);
     statusBar()->addPermanentWidget(runLabel_, 1);
@@ -247,7 +259,12 @@ ToolWindow::ToolWindow(Tool& tool, Shell& shell, QWidget* parent)
     });
     connect(&shell, &Shell::runFinished, this, [this](Tool* t) {
         if (t != &tool_) return;
-        runLabel_->clear();
+        // Where the run got to stays in view: a blank line after Stop says nothing.
+        runLabel_->setText(lastRun_.isEmpty() ? QString()
+                                              : (stopAsked_ ? QStringLiteral("Stopped after  ")
+                                                            : QStringLiteral("Ended after  ")) +
+                                                    lastRun_);
+        lastRun_.clear();
         runBar_->hide();
     });
     refresh();
@@ -258,7 +275,7 @@ void ToolWindow::fitToContent() {
     if (!fitted_) fitNow();
 }
 
-void ToolWindow::fitNow() {
+QSize ToolWindow::wantedSize() {
     auto* scroll = static_cast<QScrollArea*>(centralWidget());
     QWidget* content = scroll->widget();
     content->layout()->activate();
@@ -275,12 +292,15 @@ void ToolWindow::fitNow() {
     int frame = 2 * scroll->frameWidth() + 2;
     w += frame;
     h += frame + menuBar()->sizeHint().height() + statusBar()->sizeHint().height();
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QSize avail = screen->availableSize() * 9 / 10;
-        w = std::min(w, avail.width());
-        h = std::min(h, avail.height());
-    }
-    resize(w, h);
+    return {w, h};
+}
+
+void ToolWindow::fitNow() {
+    QSize want = wantedSize();
+    // The whole screen less a title bar: a window that fits opens without scrolling.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        want = want.boundedTo(screen->availableSize() - QSize(16, kTitleBarAllowance));
+    resize(want);
     if (isVisible()) keepOnScreen();
 }
 
@@ -395,7 +415,8 @@ QWidget* ToolWindow::build(const Layout& node) {
                                   ? static_cast<QBoxLayout*>(new QHBoxLayout(box))
                                   : static_cast<QBoxLayout*>(new QVBoxLayout(box));
             if (node.type != Layout::Type::Group) lay->setContentsMargins(0, 0, 0, 0);
-            lay->setSpacing(8);
+            // A long row (an alphabet of fields) packs closer, to fit a small screen.
+            lay->setSpacing(node.type == Layout::Type::Row && node.children.size() > 12 ? 4 : 8);
             for (const auto& child : node.children) {
                 if (child.type == Layout::Type::Stretch)
                     lay->addStretch(1);
@@ -492,7 +513,10 @@ ToolWindow::View ToolWindow::makeEdit(Component& comp) {
             shell_.dispatch(tool_, handler);
         };
     if (comp.monospace) e->setFont(fixedFont());
-    if (comp.width > 0) e->setFixedWidth(charWidth(e->font()) * (comp.width + 2) + 12);
+    // A letter cell (rows of 26 of them in the worksheets) needs less room to spare.
+    if (comp.width > 2) e->setFixedWidth(charWidth(e->font()) * (comp.width + 2) + 12);
+    if (comp.width > 0 && comp.width <= 2)
+        e->setFixedWidth(charWidth(e->font()) * (comp.width + 1) + 10);
     connect(e, &QLineEdit::textEdited, this, [this, c](const QString& t) {
         c->text = bytes(t);
         changed(*c);
@@ -641,7 +665,7 @@ ToolWindow::View ToolWindow::makeList(Component& comp) {
 
 ToolWindow::View ToolWindow::makeText(Component& comp) {
     Component* c = &comp;
-    auto* te = new QPlainTextEdit;
+    auto* te = new SizedTextEdit;
     bool report = comp.kind == Kind::Report;
     te->setReadOnly(report);
     te->setLineWrapMode(report && comp.monospace ? QPlainTextEdit::NoWrap
@@ -658,6 +682,7 @@ ToolWindow::View ToolWindow::makeText(Component& comp) {
         rows = std::max(3, r.height() / tfm.lineSpacing() + 1);
     }
     te->setMinimumSize(textWidth + 30, tfm.lineSpacing() * std::min(rows, 30) + 16);
+    te->hint = te->minimumSize();
     if (!report)
         connect(te, &QPlainTextEdit::textChanged, this, [this, te, c] {
             if (updating_) return;
@@ -787,9 +812,11 @@ void ToolWindow::refreshProgress() {
     RunContext* run = tool_.activeRun();
     if (!run) return;
     auto p = run->progress();
-    QString text = QStringLiteral("Running  ") + qs(run->elapsed());
-    if (!p.text.empty()) text += QStringLiteral("   ") + qs(p.text);
-    runLabel_->setText(text);
+    // Kept for the line that stays once the run has ended.
+    lastRun_ = qs(run->elapsed());
+    if (!p.text.empty()) lastRun_ += QStringLiteral("   ") + qs(p.text);
+    stopAsked_ = run->stopRequested();
+    runLabel_->setText(QStringLiteral("Running  ") + lastRun_);
     runBar_->show();
     if (p.fraction < 0) {
         runBar_->setRange(0, 0);

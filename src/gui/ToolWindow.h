@@ -43,6 +43,8 @@ public:
     // Sizes the window to its content when it first shows, and once more after the tool's
     // first activation, which fills many fields. Later changes scroll instead of resizing.
     void fitToContent();
+    // The size that shows all the window holds without scrolling (inside its frame).
+    QSize wantedSize();
     // Puts the focus in the first field the user can type in, or on the main button.
     void focusFirstField();
     // Moves the window back onto its screen if it reaches past an edge.
@@ -96,6 +98,8 @@ private:
     bool updating_ = false;
     QLabel* runLabel_ = nullptr;
     QProgressBar* runBar_ = nullptr;
+    QString lastRun_;  // elapsed time and progress text of the run, as last shown
+    bool stopAsked_ = false;
     std::vector<std::pair<Component*, QStackedWidget*>> pages_;
 };
 

@@ -28,6 +28,7 @@
 #include <QToolBox>
 #include <QUrl>
 #include <functional>
+#include <set>
 
 #include "ScriptedInteraction.h"
 #include "gui/GuiInteraction.h"
@@ -274,6 +275,31 @@ TEST_F(MainWindowTest, WindowsFitTheirTextAndKeepTheirSize) {
     QTest::qWait(50);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(win->size(), before);
+}
+
+// Every window shows all it holds on a 1366 x 768 screen, title bar included, once its
+// first activation has filled it.
+TEST_F(MainWindowTest, EveryWindowFitsASmallScreen) {
+    std::string tooBig;
+    // The program's windows; the tests' own stand-ins are no concern here.
+    const std::set<std::string> fixtures = {"LiveSearch", "EveryKind", "SmallWindow",
+                                            "GuiDummySearch", "GuiActivationCounter"};
+    for (const ToolInfo* info : Registry::all()) {
+        if (info->className == "TForm1" || fixtures.count(info->className)) continue;
+        Tool& t = wb.tool(info->className);
+        // As the menus show it: a window whose fields are not filled in yet may complain.
+        shell.guard([&] { wb.show(t); });
+        ToolWindow* w = shell.windowFor(t, false);
+        if (!w) continue;
+        shell.guard([&] { t.FormActivate(); });
+        w->refresh();
+        const QSize want = w->wantedSize();
+        if (want.width() > 1366 - 16 || want.height() > 768 - 40)
+            tooBig += info->className + " " + std::to_string(want.width()) + "x" +
+                      std::to_string(want.height()) + "\n";
+        shell.guard([&] { wb.hide(t); });
+    }
+    EXPECT_EQ(tooBig, "");
 }
 
 // Small windows open showing all they hold. Each case once came up clipped or scrolling.

@@ -111,6 +111,9 @@ TEST_F(ShellTest, RunShowsItsFieldsLiveAndStopsAtOnce) {
     ASSERT_TRUE(waitFor([&] { return !shell.running(search); }));
     EXPECT_TRUE(stoppedShown());
     EXPECT_TRUE(action(win(), "Run1Click")->isEnabled());
+    // The status line says where the run stopped instead of going blank.
+    const QString status = win()->findChild<QLabel*>("RunStatus")->text();
+    EXPECT_TRUE(status.startsWith("Stopped after  ")) << status.toStdString();
 
     // A new run clears the last run's verdict as it starts.
     shell.dispatch(search, "Run1Click");

@@ -295,6 +295,12 @@ TEST_F(GuiTest, ALongFileOpensAndSavesWithoutFreezingTheWindow) {
     writeFileBytes(path, content);
     ui.openNames.push_back(path);
     shell.dispatch(wb.tool("TForm1"), "OpenPlainClick");
+    // Quit still answers while the file is read: it asks, and No lets the load go on.
+    ASSERT_TRUE(shell.running(wb.tool("TForm1")));
+    ui.answers.push_back(Answer::No);
+    shell.dispatch(wb.tool("TForm1"), "Quit1Click");
+    ASSERT_FALSE(ui.questions.empty());
+    EXPECT_EQ(ui.questions.back(), "Stop the run and quit?");
     PaneView* e = main.paneEditor(PaneId::Plain);
     int ticks = 0;
     QTimer tick;

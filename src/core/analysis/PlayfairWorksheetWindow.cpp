@@ -27,7 +27,7 @@ TPlayfairWks::TPlayfairWks(Workbench& w) : Tool(w, "TPlayfairWks", "Playfair Wor
     auto& out = add(Kind::Report, "Text", "Ciphertext, and below it what the square deciphers");
     out.monospace = true;
     out.width = 64;
-    out.height = 24;
+    out.height = 20;
     layout = column({group("Square", {column(std::move(rows))}), item("Text")});
     menu = {{"Run", "Run1Click", [this] { Run1Click(); }},
             {"Reset", "Reset1Click", [this] { Reset1Click(); }},

@@ -60,18 +60,18 @@ TPatternForm::TPatternForm(Workbench& w) : Tool(w, "TPatternForm", "Word Pattern
     add(Kind::Label, "rptMatchCount", "Number of Matches:", "0");
     auto& pw = add(Kind::Report, "rptPW", "Possible Words:");
     pw.monospace = true;
-    pw.width = 40;
-    pw.height = 18;
+    pw.width = 32;
+    pw.height = 13;
     auto& subs = add(Kind::Report, "rptPSubs", "Possible Substitutions");
     subs.monospace = true;
-    subs.width = 70;
-    subs.height = 18;
+    subs.width = 56;
+    subs.height = 13;
 
     add(Kind::Label, "txtDictSize", "Current Size:", "0");
     auto& dictMemo = add(Kind::Report, "memDict");
     dictMemo.monospace = true;
     dictMemo.width = 14;
-    dictMemo.height = 18;
+    dictMemo.height = 13;
     add(Kind::Edit, "ent_DW", "Enter word to add or delete").width = 12;
     button("btnAddDW", "ADD", "btnAddDWClick", [this] { btnAddDWClick(); });
     button("btnDeleteDW", "DELETE", "btnDeleteDWClick", [this] { btnDeleteDWClick(); });

@@ -218,19 +218,14 @@ TForm1::TForm1(Workbench& w) : Tool(w, "TForm1", "QOR  Tessarin v4") {
     addShowItem(signatures, "Digital Signature Standard", "DigitalSignatureStandard1Click",
                 "Digital Signature Standard DSS");
 
-    menu = {plain,
-            cipher,
-            single("Block", "Block1Click", "Blocking"),
-            ciphers,
+    menu = {plain, cipher, single("Block", "Block1Click", "Blocking"), ciphers,
             single("Help", "Help1Click", "QOR HELP"),
             single("Autosolve", "Autosolve1Click", "AutoSolve"),
             single("Game", "Game1Click", "QOR Challenge Game"),
-            single("Integers", "Integers1Click", "Long Integer Routines"),
-            random,
-            monitor,
-            signatures,
-            single("About", "About1Click", "About QOR"),
-            MenuItem{"Quit", "Quit1Click", [this] { Quit1Click(); }}};
+            single("Integers", "Integers1Click", "Long Integer Routines"), random, monitor,
+            signatures, single("About", "About1Click", "About QOR"),
+            // Usable while a pane's file is read or written: it asks before stopping.
+            MenuItem{"Quit", "Quit1Click", Action([this] { Quit1Click(); }).anytime()}};
 
     for (const auto& g : analysisBar())
         for (const auto& it : g.items) {

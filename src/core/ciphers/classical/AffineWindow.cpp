@@ -34,7 +34,9 @@ TAffineForm::TAffineForm(Workbench& w) : Tool(w, "TAffineForm", "Affine Cipher")
 void TAffineForm::FormShow() {
     enableCommand("Encipher1Click", false);
     enableCommand("Decipher1Click", false);
+    // Shown until a key is made, but as a hint: nothing is wrong before Create Key.
     setVisible("AffineKeyError", true);
+    c("AffineKeyError").color = "gray";
 }
 
 void TAffineForm::AFKeyCreateClick() {
@@ -43,6 +45,7 @@ void TAffineForm::AFKeyCreateClick() {
     long long b = intValue("b");
     if (!validAffineKey(a, b)) {
         setVisible("AffineKeyError", true);
+        c("AffineKeyError").color = "red";
         return;
     }
     enableCommand("Encipher1Click", true);

@@ -64,6 +64,7 @@ TCA2dForm::TCA2dForm(Workbench& w) : CellularAutomatonTool(w, "TCA2dForm", "2d C
     pictureRows.push_back(stretch());
     c("PictureHint").width = 24;
     whenChanged("CAsize", "CAsizeChange", [this] { CAsizeChange(); });
+    c("CAReport").height = 7;  // under the three squares: the window fits a small screen
     layout =
         column({row({item("CAsize"), item("SizeHint"), stretch()}),
                 row({group("  CA Values  ", valueRows), group("Cell Rule Assignments  ", ruleRows),

@@ -45,7 +45,7 @@ Tstreamattack::Tstreamattack(Workbench& w)
         m.rich = true;
         m.monospace = true;
         m.width = 50;
-        m.height = 14;
+        m.height = 10;
     }
     for (const char* e : {"error1", "error2", "error3"}) {
         c(e).color = "red";

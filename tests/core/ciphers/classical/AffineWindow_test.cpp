@@ -15,6 +15,7 @@ TEST_F(AffineWindowTest, AffineToolEnciphersTheTextbookExampleAndRoundTrips) {
     wb.show(t);
     EXPECT_FALSE(t.commandEnabled("Encipher1Click"));
     EXPECT_TRUE(t.c("AffineKeyError").visible);
+    EXPECT_EQ(t.c("AffineKeyError").color, "gray");  // a hint: nothing is wrong yet
     t.setText("a", "5");
     t.setText("b", "8");
     t.invoke("AFKeyCreateClick");
@@ -30,6 +31,7 @@ TEST_F(AffineWindowTest, AffineToolEnciphersTheTextbookExampleAndRoundTrips) {
     t.setText("a", "13");
     t.invoke("AFKeyCreateClick");
     EXPECT_TRUE(t.c("AffineKeyError").visible);
+    EXPECT_EQ(t.c("AffineKeyError").color, "red");
     EXPECT_TRUE(t.commandEnabled("Encipher1Click"));
     t.invoke("Encipher1Click");
     EXPECT_EQ(wb.cipher.lines()[0], "ihhwvcswfrcp");
