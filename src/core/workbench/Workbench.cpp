@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <new>
 
+#include "solving/NgramModel.h"
 #include "workbench/Errors.h"
 #include "workbench/Monitor.h"
 #include "workbench/Registry.h"
@@ -92,6 +93,23 @@ std::vector<std::string> Workbench::loadReferenceData() {
         }
     };
     load("QORdata/centiban.txt", data.CentibanData);
+    {
+        std::vector<std::string> lines;
+        const size_t before = problems.size();
+        load("QORdata/quadgrams.txt", lines);
+        quadgrams_.reset();
+        if (problems.size() > before) {
+            quadgramProblem_ = problems.back();
+        } else {
+            try {
+                quadgrams_ = std::make_shared<const QuadgramModel>(
+                    QuadgramModel::fromLines(lines, resolve("QORdata/quadgrams.txt")));
+            } catch (const UserError& e) {
+                quadgramProblem_ = e.what();
+                problems.push_back(e.what());
+            }
+        }
+    }
     // The word list as the student changed it comes before the shipped one.
     const std::string own = userFile("Words.txt");
     if (std::filesystem::exists(own)) {
@@ -106,6 +124,11 @@ std::vector<std::string> Workbench::loadReferenceData() {
     load("QORdata/Words.txt", data.WordData);
     data.WordFile = resolve("QORdata/Words.txt");
     return problems;
+}
+
+std::shared_ptr<const QuadgramModel> Workbench::quadgrams() const {
+    if (!quadgrams_) throw UserError(quadgramProblem_);
+    return quadgrams_;
 }
 
 std::vector<std::vector<int>> Workbench::digramTable() {
@@ -237,6 +260,16 @@ Pane& Workbench::beginOutput(PaneId target, const std::string& ext) {
     t.clear();
     if (!ext.empty()) t.setFileName(changeExtension(other.fileName(), ext));
     return t;
+}
+
+void Workbench::putOutputAsked(PaneId target, const std::string& ext,
+                               std::vector<std::string> lines) {
+    Pane& t = pane(target);
+    t.clear();
+    if (!ext.empty())
+        t.setFileName(changeExtension(
+            pane(target == PaneId::Plain ? PaneId::Cipher : PaneId::Plain).fileName(), ext));
+    t.appendLines(std::move(lines));
 }
 
 void Workbench::putOutput(PaneId target, const std::string& ext, std::vector<std::string> lines) {
