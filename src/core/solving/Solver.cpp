@@ -139,11 +139,15 @@ public:
     Solution best;
     long long keys = 0;
 
+    // The stop request is asked at every call, so Stop answers at once; the clock and the
+    // key count only now and then.
     bool stopNow() {
         if (stopped_) return true;
-        if ((++polls_ & 63) != 0) return false;
-        if (hooks.tick) hooks.tick(keys);
-        if ((hooks.stop && hooks.stop()) || seconds() > opt.seconds) stopped_ = true;
+        if (hooks.stop && hooks.stop()) stopped_ = true;
+        if ((++polls_ & 63) == 0) {
+            if (hooks.tick) hooks.tick(keys);
+            if (seconds() > opt.seconds) stopped_ = true;
+        }
         return stopped_;
     }
     double seconds() const {
