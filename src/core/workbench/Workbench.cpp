@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <new>
 
 #include "solving/NgramModel.h"
@@ -94,16 +95,41 @@ std::vector<std::string> Workbench::loadReferenceData() {
     };
     load("QORdata/centiban.txt", data.CentibanData);
     {
+        // Parsed once a process for the same file unchanged: every workbench of a test run
+        // (and of the command-line driver) shares the table instead of rebuilding 26^4 scores.
+        static std::mutex cacheMutex;
+        static std::string cachedKey;
+        static std::shared_ptr<const QuadgramModel> cached;
+        const std::string path = resolve("QORdata/quadgrams.txt");
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        const auto stamp = std::filesystem::last_write_time(path, ec);
+        const std::string key = ec ? std::string()
+                                   : path + "|" + std::to_string(size) + "|" +
+                                         std::to_string(stamp.time_since_epoch().count());
+        bool fromCache = false;
+        {
+            std::lock_guard lock(cacheMutex);
+            if (!key.empty() && key == cachedKey && cached) {
+                quadgrams_ = cached;
+                fromCache = true;
+            }
+        }
         std::vector<std::string> lines;
         const size_t before = problems.size();
-        load("QORdata/quadgrams.txt", lines);
-        quadgrams_.reset();
-        if (problems.size() > before) {
+        if (!fromCache) load("QORdata/quadgrams.txt", lines);
+        if (fromCache) {
+        } else if (problems.size() > before) {
+            quadgrams_.reset();
             quadgramProblem_ = problems.back();
         } else {
+            quadgrams_.reset();
             try {
                 quadgrams_ = std::make_shared<const QuadgramModel>(
                     QuadgramModel::fromLines(lines, resolve("QORdata/quadgrams.txt")));
+                std::lock_guard lock(cacheMutex);
+                cachedKey = key;
+                cached = quadgrams_;
             } catch (const UserError& e) {
                 quadgramProblem_ = e.what();
                 problems.push_back(e.what());
