@@ -1,6 +1,6 @@
 // Any bytes as a file that a window opens: key and parameter files, digest records, the
-// monitor report, a pane's text, the word list and the digram table. The first byte picks
-// the reader; each must end with its result or a message.
+// monitor report, a pane's text, the word list, the digram table and the quadgram table.
+// The first byte picks the reader; each must end with its result or a message.
 #include <unistd.h>
 
 #include <cstddef>
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ScriptedInteraction.h"
+#include "solving/NgramModel.h"
 #include "workbench/Errors.h"
 #include "workbench/TextFile.h"
 #include "workbench/Workbench.h"
@@ -30,6 +31,7 @@ const Reader kReaders[] = {
     {"", "pane"},
     {"", "word list"},
     {"", "digram table"},
+    {"", "quadgram table"},
 };
 
 std::string scratchDir() {
@@ -55,6 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     wb.setUserDir(dir);
     const std::string command = r.command;
     try {
+        if (command == "quadgram table") {
+            qor::QuadgramModel::fromLines(qor::splitPlainLines(bytes), file);
+            return 0;
+        }
         if (command == "word list" || command == "digram table") {
             auto lines = qor::splitPlainLines(bytes);
             if (command == "word list") {

@@ -8,6 +8,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "ciphers/classical/Vigenere.h"
+#include "workbench/Pane.h"
+
 namespace qor {
 namespace {
 
@@ -179,6 +182,31 @@ TEST_F(CliTest, ChallengeGamePlayedOverSeveralRuns) {
     EXPECT_NE(r.out.find("Ann                        Beginner       1       0        0\n"),
               std::string::npos)
         << r.out;
+}
+
+}  // namespace
+}  // namespace qor
+
+namespace qor {
+namespace {
+
+// The solver identifies, solves and prints family, key and plaintext; a family chosen with
+// --set is used as chosen.
+TEST_F(CliTest, AutomaticSolverIdentifiesAndSolvesAVigenereText) {
+    const std::string plain =
+        "the harbour master kept a logbook of every ship that came in and every storm that "
+        "kept them out and in the long winter he read it again to find the patterns of the sea";
+    const std::string c = write("c.txt", vigenereEncipher(letterStream({plain}), "anchor") + "\n");
+    auto r = cli({"run", "Automatic Solver", "--data", QOR_DATA_DIR, "--cipher", c, "--do", "Solve",
+                  "--show", "family", "--show", "key", "--show", "plain"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Vigenere\nanchor\n", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find("theharbourmasterkeptalogbook"), std::string::npos) << r.out;
+
+    r = cli({"run", "Automatic Solver", "--data", QOR_DATA_DIR, "--cipher", c, "--set",
+             "family=Beaufort", "--do", "Solve", "--show", "family", "--show", "Message"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("Beaufort\nNo key made the text read as English", 0), 0u) << r.out;
 }
 
 }  // namespace

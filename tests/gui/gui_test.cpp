@@ -114,9 +114,10 @@ TEST_F(GuiTest, MainWindowHasEveryMenuAndBarGroup) {
     EXPECT_GT(shown, 40);
 
     QToolBox* bar = main.analysisBar();
-    ASSERT_EQ(bar->count(), 12);
+    ASSERT_EQ(bar->count(), 13);
     EXPECT_EQ(bar->itemText(0), "Simple Analysis");
     EXPECT_EQ(bar->itemText(11), "Public Key Systems");
+    EXPECT_EQ(bar->itemText(12), "Automatic Solving");
     auto* poly = qobject_cast<QListWidget*>(bar->widget(4));
     ASSERT_NE(poly, nullptr);
     EXPECT_EQ(poly->count(), 7);

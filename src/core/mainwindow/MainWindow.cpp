@@ -67,6 +67,7 @@ const std::vector<BarGroup>& analysisBar() {
          {{"AnalysisBarOutlookList6Items0Click", "Breaking S-DES"},
           {"AnalysisBarOutlookList6Items1Click", "Meet in the Middle Attack"}}},
         {"Public Key Systems", {{"AnalysisBarOutlookList7Items0Click", "Factoring"}}},
+        {"Automatic Solving", {{"AutomaticSolverItemClick", "Automatic Solver"}}},
     };
     return bar;
 }
@@ -218,9 +219,13 @@ TForm1::TForm1(Workbench& w) : Tool(w, "TForm1", "QOR  Tessarin v4") {
     addShowItem(signatures, "Digital Signature Standard", "DigitalSignatureStandard1Click",
                 "Digital Signature Standard DSS");
 
+    // The guide keeps its handler; the solver stands beside it.
+    MenuItem autosolve{"Autosolve", ""};
+    autosolve.items.push_back(single("Guide", "Autosolve1Click", "AutoSolve"));
+    addShowItem(autosolve, "Automatic Solver", "AutomaticSolver1Click", "Automatic Solver");
+
     menu = {plain, cipher, single("Block", "Block1Click", "Blocking"), ciphers,
-            single("Help", "Help1Click", "QOR HELP"),
-            single("Autosolve", "Autosolve1Click", "AutoSolve"),
+            single("Help", "Help1Click", "QOR HELP"), autosolve,
             single("Game", "Game1Click", "QOR Challenge Game"),
             single("Integers", "Integers1Click", "Long Integer Routines"), random, monitor,
             signatures, single("About", "About1Click", "About QOR"),

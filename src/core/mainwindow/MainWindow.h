@@ -19,7 +19,7 @@ struct BarGroup {
     std::string label;
     std::vector<BarItem> items;
 };
-// The analysis bar's twelve groups in order.
+// The analysis bar's groups in order.
 const std::vector<BarGroup>& analysisBar();
 extern const char* const kBarGroupOpenAtStart;
 // The one tool window that stands open beside the main window from start-up.

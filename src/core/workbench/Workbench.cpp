@@ -7,8 +7,10 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <mutex>
 #include <new>
 
+#include "solving/NgramModel.h"
 #include "workbench/Errors.h"
 #include "workbench/Monitor.h"
 #include "workbench/Registry.h"
@@ -139,6 +141,48 @@ std::vector<std::string> Workbench::loadReferenceData() {
                                "missing.");
         }
     }
+    {
+        // Parsed once a process for the same file unchanged: every workbench of a test run
+        // (and of the command-line driver) shares the table instead of rebuilding 26^4 scores.
+        static std::mutex cacheMutex;
+        static std::string cachedKey;
+        static std::shared_ptr<const QuadgramModel> cached;
+        const std::string path = resolve("QORdata/quadgrams.txt");
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(path, ec);
+        const auto stamp = std::filesystem::last_write_time(path, ec);
+        const std::string key = ec ? std::string()
+                                   : path + "|" + std::to_string(size) + "|" +
+                                         std::to_string(stamp.time_since_epoch().count());
+        bool fromCache = false;
+        {
+            std::lock_guard lock(cacheMutex);
+            if (!key.empty() && key == cachedKey && cached) {
+                quadgrams_ = cached;
+                fromCache = true;
+            }
+        }
+        std::vector<std::string> lines;
+        const size_t before = problems.size();
+        if (!fromCache) load("QORdata/quadgrams.txt", lines);
+        if (fromCache) {
+        } else if (problems.size() > before) {
+            quadgrams_.reset();
+            quadgramProblem_ = problems.back();
+        } else {
+            quadgrams_.reset();
+            try {
+                quadgrams_ = std::make_shared<const QuadgramModel>(
+                    QuadgramModel::fromLines(lines, resolve("QORdata/quadgrams.txt")));
+                std::lock_guard lock(cacheMutex);
+                cachedKey = key;
+                cached = quadgrams_;
+            } catch (const UserError& e) {
+                quadgramProblem_ = e.what();
+                problems.push_back(e.what());
+            }
+        }
+    }
     // The word list as the student changed it comes before the shipped one.
     const std::string own = userFile("Words.txt");
     const std::string unusable = folderProblem(userDir_);
@@ -169,6 +213,11 @@ std::vector<std::string> Workbench::currentWordList(std::string* source) {
     }
     if (source) *source = data.WordFile;
     return data.WordData;
+}
+
+std::shared_ptr<const QuadgramModel> Workbench::quadgrams() const {
+    if (!quadgrams_) throw UserError(quadgramProblem_);
+    return quadgrams_;
 }
 
 std::vector<std::vector<int>> Workbench::digramTable() {
@@ -299,6 +348,16 @@ Pane& Workbench::beginOutput(PaneId target, const std::string& ext) {
     t.clear();
     if (!ext.empty()) t.setFileName(changeExtension(other.fileName(), ext));
     return t;
+}
+
+void Workbench::putOutputAsked(PaneId target, const std::string& ext,
+                               std::vector<std::string> lines) {
+    Pane& t = pane(target);
+    t.clear();
+    if (!ext.empty())
+        t.setFileName(changeExtension(
+            pane(target == PaneId::Plain ? PaneId::Cipher : PaneId::Plain).fileName(), ext));
+    t.appendLines(std::move(lines));
 }
 
 void Workbench::putOutput(PaneId target, const std::string& ext, std::vector<std::string> lines) {

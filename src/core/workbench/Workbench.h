@@ -18,6 +18,7 @@ namespace qor {
 
 class Tool;
 class TMonitorForm;
+class QuadgramModel;
 
 // The data-file holder: the lines of the two reference files.
 struct TFileForm {
@@ -72,14 +73,18 @@ public:
     std::string userFile(const std::string& rel) const;
 
     TFileForm data;
-    // Loads QORdata/centiban.txt and QORdata/Words.txt (the user's Words.txt first); returns
-    // one message per file that could not be read or is damaged (that table stays empty),
-    // and one for a user folder that cannot be looked into (the shipped list is used).
+    // Loads QORdata/centiban.txt, QORdata/quadgrams.txt and QORdata/Words.txt (the user's
+    // Words.txt first); returns one message per file that could not be read or is damaged
+    // (that table stays empty), and one for a user folder that cannot be looked into (the
+    // shipped list is used).
     std::vector<std::string> loadReferenceData();
     // The word list as it stands now: the user's own copy when there is one (another copy
     // of the program may have written it; UserError when it cannot be read), else the list
     // read at start-up. source receives where it came from.
     std::vector<std::string> currentWordList(std::string* source = nullptr);
+    // The solver's quadgram model, read once at start-up and shared, read-only, by every
+    // run; UserError saying why when it could not be loaded.
+    std::shared_ptr<const QuadgramModel> quadgrams() const;
     // The digram table as 26 x 26 whole numbers, first letter first.
     std::vector<std::vector<int>> digramTable();
 
@@ -138,11 +143,16 @@ public:
     void putDeciphered(std::vector<std::string> lines, const std::string& ext = ".txt") {
         putOutput(PaneId::Plain, ext, std::move(lines));
     }
+    // The same for a long run whose command asked the save-changes question (FileCheck)
+    // before the run began: clear, rename, append, without asking again.
+    void putOutputAsked(PaneId target, const std::string& ext, std::vector<std::string> lines);
 
 private:
     Interaction* ui_;
     std::string startDir_;
     std::string userDir_;
+    std::shared_ptr<const QuadgramModel> quadgrams_;
+    std::string quadgramProblem_ = "The quadgram table was not loaded.";
     std::map<std::string, std::unique_ptr<Tool>> tools_;  // by class name
 };
 

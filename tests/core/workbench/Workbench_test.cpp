@@ -132,8 +132,9 @@ TEST_F(WorkbenchTest, OutputQuotesTheOldNameBeforeRenaming) {
 
 TEST_F(WorkbenchTest, MissingReferenceFilesAreReportedAndLeaveEmptyTables) {
     auto problems = wb.loadReferenceData();
-    ASSERT_EQ(problems.size(), 2u);
+    ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find(wb.resolve("QORdata/centiban.txt")), std::string::npos);
+    EXPECT_NE(problems[1].find(wb.resolve("QORdata/quadgrams.txt")), std::string::npos);
     EXPECT_TRUE(wb.data.CentibanData.empty());
     try {
         wb.digramTable();
@@ -149,6 +150,7 @@ TEST_F(WorkbenchTest, AnOversizedReferenceFileIsRefusedAndTheOtherStillLoads) {
     std::filesystem::create_directories(dir.file("QORdata"));
     writeFileBytes(dir.file("QORdata/centiban.txt"), std::string(kMaxReferenceFileBytes + 1, '7'));
     writeFileBytes(dir.file("QORdata/Words.txt"), "1\nant\n123\n");
+    writeFileBytes(dir.file("QORdata/quadgrams.txt"), "1\ntion 1\n");
     auto problems = wb.loadReferenceData();
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("centiban.txt\". It holds 16777217 bytes"), std::string::npos)

@@ -1,0 +1,999 @@
+#include "solving/Solver.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <numeric>
+
+#include "ciphers/classical/Affine.h"
+#include "ciphers/classical/AutoKey.h"
+#include "ciphers/classical/ColumnTransposition.h"
+#include "ciphers/classical/Permutation.h"
+#include "ciphers/classical/Substitution.h"
+#include "ciphers/classical/Vigenere.h"
+
+namespace qor {
+
+namespace {
+
+using Letters = std::vector<std::uint8_t>;
+
+// Per letter, English prose scores about -0.85 and random letters about -2: a text above
+// this reads as language.
+
+struct FamilyInfo {
+    Family family;
+    const char* name;
+};
+constexpr FamilyInfo kNames[] = {
+    {Family::Substitution, "Simple substitution"},
+    {Family::Shift, "Shift"},
+    {Family::Affine, "Affine"},
+    {Family::Vigenere, "Vigenere"},
+    {Family::Beaufort, "Beaufort"},
+    {Family::VariantBeaufort, "Variant Beaufort"},
+    {Family::AutokeyPlain, "Autokey (plaintext key)"},
+    {Family::AutokeyCipher, "Autokey (ciphertext key)"},
+    {Family::ColumnTransposition, "Column transposition"},
+    {Family::Permutation, "Permutation"},
+};
+
+std::string lowerTrim(const std::string& s) {
+    std::string out;
+    for (char ch : s)
+        if (ch != ' ' && ch != '\t')
+            out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return out;
+}
+
+// splitmix64: small, fast, and the same sequence on every platform.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : s_(seed) {}
+    std::uint64_t next() {
+        std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    int below(int m) { return static_cast<int>(next() % static_cast<std::uint64_t>(m)); }
+    double real() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
+    template <class T>
+    void shuffle(std::vector<T>& v) {
+        for (size_t i = v.size(); i > 1; --i)
+            std::swap(v[i - 1], v[static_cast<size_t>(below(static_cast<int>(i)))]);
+    }
+
+private:
+    std::uint64_t s_;
+};
+
+std::uint8_t mod26(int v) {
+    v %= 26;
+    return static_cast<std::uint8_t>(v < 0 ? v + 26 : v);
+}
+
+// Rescoring after a change at a few positions: only the quadgrams that touch them.
+class Incremental {
+public:
+    Incremental(const QuadgramModel& m, Letters plain)
+        : m_(m), t_(m.table()), p_(std::move(plain)), stamp_(p_.size(), 0) {
+        total_ = p_.size() < 4 ? 0 : m.score(p_);
+    }
+    const Letters& plain() const { return p_; }
+    Letters& plain() { return p_; }
+    double total() const { return total_; }
+    void setTotal(double t) { total_ = t; }
+    // The starts of the quadgrams that hold any of the positions.
+    void collect(const std::vector<int>& positions) {
+        ++epoch_;
+        starts_.clear();
+        opening_ = false;
+        const int last = static_cast<int>(p_.size()) - 4;
+        for (int i : positions) {
+            if (i < 3) opening_ = true;
+            for (int s = std::max(0, i - 3); s <= std::min(i, last); ++s)
+                if (stamp_[static_cast<size_t>(s)] != epoch_) {
+                    stamp_[static_cast<size_t>(s)] = epoch_;
+                    starts_.push_back(s);
+                }
+        }
+    }
+    double sumCollected() const {
+        double s = opening_ && p_.size() >= 4 ? m_.startLogp(p_[0], p_[1], p_[2]) : 0.0;
+        for (int i : starts_) {
+            const std::uint8_t* q = &p_[static_cast<size_t>(i)];
+            s += t_[((q[0] * 26 + q[1]) * 26 + q[2]) * 26 + q[3]];
+        }
+        return s;
+    }
+
+private:
+    const QuadgramModel& m_;
+    const float* t_;
+    Letters p_;
+    bool opening_ = false;
+    std::vector<int> stamp_;
+    int epoch_ = 0;
+    std::vector<int> starts_;
+    double total_ = 0;
+};
+
+class Search {
+public:
+    Search(const QuadgramModel& m, const Letters& c, const SolveOptions& o, const SolveHooks& h,
+           Family f)
+        : model(m),
+          cipher(c),
+          opt(o),
+          hooks(h),
+          rng(o.seed),
+          start_(std::chrono::steady_clock::now()) {
+        best.family = f;
+    }
+    const QuadgramModel& model;
+    const Letters& cipher;
+    const SolveOptions& opt;
+    const SolveHooks& hooks;
+    Rng rng;
+    Solution best;
+    long long keys = 0;
+
+    // The stop request is asked at every call, so Stop answers at once; the clock and the
+    // key count only now and then.
+    bool stopNow() {
+        if (stopped_) return true;
+        if (hooks.stop && hooks.stop()) stopped_ = true;
+        if ((++polls_ & 63) == 0) {
+            if (hooks.tick) hooks.tick(keys);
+            if (seconds() > opt.seconds) stopped_ = true;
+        }
+        return stopped_;
+    }
+    double seconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+    }
+    // A candidate with its score; kept when it beats the best so far.
+    bool offer(Solution s) {
+        s.keysTried = keys;
+        if (!(s.score > best.score)) return false;
+        s.family = best.family;
+        s.perQuadgram = s.plain.size() < 4 ? 0 : s.score / static_cast<double>(s.plain.size());
+        best = std::move(s);
+        if (hooks.improved) hooks.improved(best);
+        return true;
+    }
+    Solution finish() {
+        best.keysTried = keys;
+        if (hooks.tick) hooks.tick(keys);
+        return best;
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_;
+    long long polls_ = 0;
+    bool stopped_ = false;
+};
+
+// ---- shift and affine: every key -------------------------------------------------------
+
+Solution solveShift(Search& s) {
+    for (int k = 0; k < 26 && !s.stopNow(); ++k) {
+        Solution c;
+        c.plain.resize(s.cipher.size());
+        for (size_t i = 0; i < s.cipher.size(); ++i) c.plain[i] = mod26(s.cipher[i] - k);
+        ++s.keys;
+        c.score = s.model.score(c.plain);
+        c.key = std::to_string(k);
+        c.detail = "each letter moved " + std::to_string(k) + " places on";
+        c.carry = {"Simple Shift Cipher", {{"ShiftKey", c.key}}, {}, {}};
+        s.offer(std::move(c));
+    }
+    return s.finish();
+}
+
+Solution solveAffine(Search& s) {
+    for (int a = 1; a < 26; a += 2) {
+        if (a == 13) continue;
+        for (int b = 0; b < 26 && !s.stopNow(); ++b) {
+            const SubstitutionTable t = affineTable(a, b);
+            std::array<std::uint8_t, 26> inv{};
+            for (int x = 0; x < 26; ++x)
+                inv[static_cast<size_t>(t[static_cast<size_t>(x)] - 'a')] =
+                    static_cast<std::uint8_t>(x);
+            Solution c;
+            c.plain.resize(s.cipher.size());
+            for (size_t i = 0; i < s.cipher.size(); ++i) c.plain[i] = inv[s.cipher[i]];
+            ++s.keys;
+            c.score = s.model.score(c.plain);
+            c.key = "a=" + std::to_string(a) + " b=" + std::to_string(b);
+            c.detail = "letter x becomes " + std::to_string(a) + "x + " + std::to_string(b);
+            if (a == 1)
+                c.carry = {"Simple Shift Cipher",
+                           {{"ShiftKey", std::to_string(b)}},
+                           {},
+                           "a = 1 is a shift by b"};
+            else
+                c.carry = {"Affine Cipher",
+                           {{"a", std::to_string(a)}, {"b", std::to_string(b)}},
+                           {"AFKeyCreateClick"},
+                           {}};
+            s.offer(std::move(c));
+        }
+    }
+    return s.finish();
+}
+
+// ---- simple substitution ---------------------------------------------------------------
+
+// The cipher alphabet (entry x the cipher letter of plain x) of a deciphering key d (entry y
+// the plain letter of cipher y). Cipher letters absent from the text are placed so that the
+// alphabet is a keyword alphabet where one fits, else in alphabetical order.
+std::string cipherAlphabet(const std::array<std::uint8_t, 26>& d,
+                           const std::array<bool, 26>& used) {
+    std::string table(26, '?');
+    for (int y = 0; y < 26; ++y)
+        if (used[static_cast<size_t>(y)])
+            table[d[static_cast<size_t>(y)]] = static_cast<char>('a' + y);
+    std::vector<int> freeCells, freeLetters;
+    for (int x = 0; x < 26; ++x)
+        if (table[static_cast<size_t>(x)] == '?') freeCells.push_back(x);
+    for (int y = 0; y < 26; ++y)
+        if (!used[static_cast<size_t>(y)]) freeLetters.push_back(y);
+    std::string bestTable;
+    size_t bestLen = 100;
+    for (int s0 = 0; s0 < 26; ++s0) {
+        std::vector<int> cells = freeCells;
+        std::sort(cells.begin(), cells.end(),
+                  [s0](int a, int b) { return (a - s0 + 26) % 26 < (b - s0 + 26) % 26; });
+        std::string t = table;
+        for (size_t i = 0; i < cells.size(); ++i)
+            t[static_cast<size_t>(cells[i])] = static_cast<char>('a' + freeLetters[i]);
+        auto kw = keywordOfAlphabet(t, 25);
+        if (kw && kw->first.size() < bestLen) {
+            bestLen = kw->first.size();
+            bestTable = t;
+        }
+    }
+    if (!bestTable.empty()) return bestTable;
+    for (size_t i = 0; i < freeCells.size(); ++i)
+        table[static_cast<size_t>(freeCells[i])] = static_cast<char>('a' + freeLetters[i]);
+    return table;
+}
+
+Solution substitutionSolution(Search& s, const std::array<std::uint8_t, 26>& d,
+                              const std::array<bool, 26>& used, const Letters& plain,
+                              double score) {
+    Solution c;
+    c.plain = plain;
+    c.score = score;
+    const std::string table = cipherAlphabet(d, used);
+    c.key = table;
+    auto kw = keywordOfAlphabet(table);
+    if (kw) {
+        c.detail = "keyword alphabet: keyword \"" + kw->first + "\" from \"" +
+                   std::string(1, kw->second) + "\"";
+        c.carry = {"Keyword Cipher",
+                   {{"EdKeyWord", kw->first}, {"EdStartPos", std::string(1, kw->second)}},
+                   {"SetKey1Click"},
+                   {}};
+    } else {
+        c.detail = "cipher alphabet under a..z: " + table;
+        // Any alphabet is the keyword alphabet of its own 26 letters from "a".
+        c.carry = {"Keyword Cipher",
+                   {{"EdKeyWord", table}, {"EdStartPos", "a"}},
+                   {"SetKey1Click"},
+                   "the whole cipher alphabet serves as keyword"};
+    }
+    (void)s;
+    return c;
+}
+
+Solution solveSubstitution(Search& s) {
+    const Letters& c = s.cipher;
+    const int n = static_cast<int>(c.size());
+    std::array<std::vector<int>, 26> pos;
+    std::array<bool, 26> used{};
+    for (int i = 0; i < n; ++i) {
+        pos[c[static_cast<size_t>(i)]].push_back(i);
+        used[c[static_cast<size_t>(i)]] = true;
+    }
+    std::vector<int> present;
+    for (int y = 0; y < 26; ++y)
+        if (used[static_cast<size_t>(y)]) present.push_back(y);
+    int sameBest = 0;
+    std::vector<int> positions;
+    // Fresh starts until the best has come back three times; a text that never settles
+    // (another family, or too short) gives up after a bounded number.
+    const int maxRestarts = n >= 100 ? 400 : 1500;
+    for (int restart = 0; restart < maxRestarts && !s.stopNow(); ++restart) {
+        std::array<std::uint8_t, 26> d{};
+        std::vector<std::uint8_t> perm(26);
+        std::iota(perm.begin(), perm.end(), 0);
+        s.rng.shuffle(perm);
+        for (size_t y = 0; y < 26; ++y) d[y] = perm[y];
+        Letters plain(c.size());
+        for (size_t i = 0; i < c.size(); ++i) plain[i] = d[c[i]];
+        Incremental inc(s.model, plain);
+        bool improved = true;
+        while (improved && !s.stopNow()) {
+            improved = false;
+            for (int x : present)
+                for (int y = 0; y < 26; ++y) {
+                    if (y == x || (used[static_cast<size_t>(y)] && y < x)) continue;
+                    positions = pos[static_cast<size_t>(x)];
+                    positions.insert(positions.end(), pos[static_cast<size_t>(y)].begin(),
+                                     pos[static_cast<size_t>(y)].end());
+                    inc.collect(positions);
+                    const double before = inc.sumCollected();
+                    Letters& p = inc.plain();
+                    const std::uint8_t dx = d[static_cast<size_t>(x)],
+                                       dy = d[static_cast<size_t>(y)];
+                    for (int i : pos[static_cast<size_t>(x)]) p[static_cast<size_t>(i)] = dy;
+                    for (int i : pos[static_cast<size_t>(y)]) p[static_cast<size_t>(i)] = dx;
+                    const double delta = inc.sumCollected() - before;
+                    ++s.keys;
+                    if (delta > 1e-9) {
+                        std::swap(d[static_cast<size_t>(x)], d[static_cast<size_t>(y)]);
+                        inc.setTotal(inc.total() + delta);
+                        improved = true;
+                    } else {
+                        for (int i : pos[static_cast<size_t>(x)]) p[static_cast<size_t>(i)] = dx;
+                        for (int i : pos[static_cast<size_t>(y)]) p[static_cast<size_t>(i)] = dy;
+                    }
+                }
+        }
+        const double score = s.model.score(inc.plain());
+        if (score > s.best.score + 1e-6) {
+            s.offer(substitutionSolution(s, d, used, inc.plain(), score));
+            sameBest = 1;
+        } else if (score > s.best.score - 1e-6) {
+            // The same best again from a fresh start: the search has most likely found it.
+            if (++sameBest >= 3) break;
+        }
+    }
+    return s.finish();
+}
+
+// ---- periodic keys: Vigenere, Beaufort, variant Beaufort, autokey ---------------------
+
+// Deciphers the letters of column j (positions j, j + L, ...) with key letter k.
+void decipherColumn(Family f, const Letters& c, Letters& p, int L, int j, int k) {
+    const size_t n = c.size();
+    switch (f) {
+        case Family::Vigenere:
+            for (size_t i = static_cast<size_t>(j); i < n; i += static_cast<size_t>(L))
+                p[i] = mod26(c[i] - k);
+            break;
+        case Family::VariantBeaufort:
+            for (size_t i = static_cast<size_t>(j); i < n; i += static_cast<size_t>(L))
+                p[i] = mod26(c[i] + k);
+            break;
+        case Family::Beaufort:
+            for (size_t i = static_cast<size_t>(j); i < n; i += static_cast<size_t>(L))
+                p[i] = mod26(k - c[i]);
+            break;
+        case Family::AutokeyPlain: {
+            int key = k;
+            for (size_t i = static_cast<size_t>(j); i < n; i += static_cast<size_t>(L)) {
+                p[i] = mod26(c[i] - key);
+                key = p[i];
+            }
+            break;
+        }
+        case Family::AutokeyCipher:
+            if (static_cast<size_t>(j) < n)
+                p[static_cast<size_t>(j)] = mod26(c[static_cast<size_t>(j)] - k);
+            break;
+        default: break;
+    }
+}
+
+std::vector<int> columnPositions(Family f, size_t n, int L, int j) {
+    std::vector<int> out;
+    if (f == Family::AutokeyCipher) {
+        if (static_cast<size_t>(j) < n) out.push_back(j);
+        return out;
+    }
+    for (size_t i = static_cast<size_t>(j); i < n; i += static_cast<size_t>(L))
+        out.push_back(static_cast<int>(i));
+    return out;
+}
+
+// The key letter of column j whose deciphered letters fit English letter frequencies best.
+int frequencyGuess(Family f, const Search& s, int L, int j) {
+    const auto& freq = s.model.letterFrequencies();
+    int best = 0;
+    double bestFit = -1e300;
+    Letters p(s.cipher.size());
+    for (int k = 0; k < 26; ++k) {
+        decipherColumn(f, s.cipher, p, L, j, k);
+        double fit = 0;
+        for (size_t i = static_cast<size_t>(j); i < p.size(); i += static_cast<size_t>(L))
+            fit += std::log(freq[p[i]] + 1e-4);
+        if (fit > bestFit) {
+            bestFit = fit;
+            best = k;
+        }
+    }
+    return best;
+}
+
+// Score of a short text from its first letter on.
+double prefixScore(const QuadgramModel& m, const Letters& t) {
+    const auto& f = m.letterFrequencies();
+    switch (t.size()) {
+        case 0: return 0;
+        case 1: return std::log10(f[t[0]] + 1e-4);
+        case 2: return std::log10(f[t[0]] + 1e-4) + std::log10(f[t[1]] + 1e-4);
+        case 3: return m.startLogp(t[0], t[1], t[2]);
+        default: return m.score(t);
+    }
+}
+
+struct PeriodResult {
+    std::vector<int> key;
+    Letters plain;
+    double score = -1e300;
+};
+
+PeriodResult climbPeriod(Search& s, Family f, int L, int restarts) {
+    const Letters& c = s.cipher;
+    PeriodResult best;
+    std::vector<std::vector<int>> cols;
+    for (int j = 0; j < L; ++j) cols.push_back(columnPositions(f, c.size(), L, j));
+    const bool autokey = f == Family::AutokeyPlain || f == Family::AutokeyCipher;
+    for (int r = 0; r < restarts && !s.stopNow(); ++r) {
+        std::vector<int> key(static_cast<size_t>(L));
+        for (int j = 0; j < L; ++j)
+            key[static_cast<size_t>(j)] =
+                (r == 0 && !autokey) ? frequencyGuess(f, s, L, j) : s.rng.below(26);
+        Letters plain(c.size());
+        if (f == Family::AutokeyCipher)
+            for (size_t i = static_cast<size_t>(L); i < c.size(); ++i)
+                plain[i] = mod26(c[i] - c[i - static_cast<size_t>(L)]);
+        for (int j = 0; j < L; ++j) decipherColumn(f, c, plain, L, j, key[static_cast<size_t>(j)]);
+        Incremental inc(s.model, plain);
+        // With a ciphertext key, the key word deciphers only the first L letters, which have
+        // little context to judge them by: a key that reads as a word is preferred.
+        auto keyTerm = [&](const std::vector<int>& kk) {
+            if (f != Family::AutokeyCipher) return 0.0;
+            return prefixScore(s.model, Letters(kk.begin(), kk.end()));
+        };
+        bool improved = true;
+        while (improved && !s.stopNow()) {
+            improved = false;
+            for (int j = 0; j < L; ++j) {
+                const auto& positions = cols[static_cast<size_t>(j)];
+                if (positions.empty()) continue;
+                inc.collect(positions);
+                const int oldK = key[static_cast<size_t>(j)];
+                const double base = inc.sumCollected() + keyTerm(key);
+                int bestK = oldK;
+                double bestDelta = 0;
+                for (int k = 0; k < 26; ++k) {
+                    if (k == oldK) continue;
+                    decipherColumn(f, c, inc.plain(), L, j, k);
+                    ++s.keys;
+                    key[static_cast<size_t>(j)] = k;
+                    const double delta = inc.sumCollected() + keyTerm(key) - base;
+                    key[static_cast<size_t>(j)] = oldK;
+                    if (delta > bestDelta + 1e-9) {
+                        bestDelta = delta;
+                        bestK = k;
+                    }
+                }
+                decipherColumn(f, c, inc.plain(), L, j, bestK);
+                if (bestK != oldK) {
+                    key[static_cast<size_t>(j)] = bestK;
+                    improved = true;
+                }
+            }
+        }
+        const double score = s.model.score(inc.plain()) + keyTerm(key);
+        if (score > best.score) {
+            best.score = score;
+            best.key = key;
+            best.plain = inc.plain();
+        }
+    }
+    return best;
+}
+
+// With a ciphertext key, letter j < L of the plaintext and letter j of the key word decide
+// each other (key = cipher - plain). Both should read as English: a beam search over the
+// plaintext's opening, scoring opening and key word together, then the whole text.
+PeriodResult beamAutokeyCipher(Search& s, int L) {
+    const Letters& c = s.cipher;
+    struct Partial {
+        Letters plain, key;
+        double score;
+    };
+    std::vector<Partial> beam{{{}, {}, 0.0}};
+    const size_t width = 3000;
+    for (int j = 0; j < L && !s.stopNow(); ++j) {
+        std::vector<Partial> next;
+        next.reserve(beam.size() * 26);
+        for (const Partial& b : beam)
+            for (int x = 0; x < 26; ++x) {
+                Partial q = b;
+                q.plain.push_back(static_cast<std::uint8_t>(x));
+                q.key.push_back(mod26(c[static_cast<size_t>(j)] - x));
+                q.score = prefixScore(s.model, q.plain) + prefixScore(s.model, q.key);
+                ++s.keys;
+                next.push_back(std::move(q));
+            }
+        const size_t keep = std::min(width, next.size());
+        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep),
+                          next.end(),
+                          [](const Partial& a, const Partial& b) { return a.score > b.score; });
+        next.resize(keep);
+        beam = std::move(next);
+    }
+    PeriodResult best;
+    Letters plain(c.size());
+    for (size_t i = static_cast<size_t>(L); i < c.size(); ++i)
+        plain[i] = mod26(c[i] - c[i - static_cast<size_t>(L)]);
+    for (const Partial& b : beam) {
+        if (b.plain.size() != static_cast<size_t>(L)) continue;
+        std::copy(b.plain.begin(), b.plain.end(), plain.begin());
+        const double score = s.model.score(plain) + prefixScore(s.model, b.key);
+        if (score > best.score) {
+            best.score = score;
+            best.key.assign(b.key.begin(), b.key.end());
+            best.plain = plain;
+        }
+    }
+    return best;
+}
+
+Solution periodicSolution(Family f, const QuadgramModel& m, int L, const PeriodResult& r) {
+    Solution c;
+    c.period = L;
+    c.plain = r.plain;
+    c.score = m.score(r.plain);
+    std::string key;
+    for (int k : r.key) key += static_cast<char>('a' + k);
+    c.key = key;
+    c.detail = "period " + std::to_string(L);
+    switch (f) {
+        case Family::Vigenere: c.carry = {"Vigenere Cipher", {{"entVCKey", key}}, {}, {}}; break;
+        case Family::VariantBeaufort: {
+            // Deciphering by adding the key is the Vigenere cipher with the opposite key.
+            std::string vig;
+            for (int k : r.key) vig += static_cast<char>('a' + (26 - k) % 26);
+            c.detail += "; the same as Vigenere with the key \"" + vig + "\"";
+            c.carry = {
+                "Vigenere Cipher", {{"entVCKey", vig}}, {}, "as the Vigenere key \"" + vig + "\""};
+            break;
+        }
+        case Family::Beaufort: c.carry = {{}, {}, {}, "the program has no Beaufort window"}; break;
+        case Family::AutokeyPlain:
+            c.carry = {"Auto Key Cipher", {{"AutoKeyWord", key}}, {"plainClick"}, {}};
+            break;
+        case Family::AutokeyCipher:
+            c.carry = {"Auto Key Cipher", {{"AutoKeyWord", key}}, {"cipherClick"}, {}};
+            break;
+        default: break;
+    }
+    return c;
+}
+
+int periodLimit(const Search& s, int letters) {
+    // At least five letters a column, or the key fits any text.
+    return std::max(1, std::min(s.opt.maxPeriod, letters / 5));
+}
+
+Solution solvePeriodic(Search& s, Family f) {
+    const int n = static_cast<int>(s.cipher.size());
+    const int maxL = periodLimit(s, n);
+    if (f == Family::AutokeyCipher) {
+        // After the key word, the plaintext is the ciphertext less itself L places back,
+        // whatever the key: the period is the one whose difference reads as English.
+        int bestL = 1;
+        double bestFit = -1e300;
+        for (int L = 1; L <= maxL; ++L) {
+            Letters d;
+            for (size_t i = static_cast<size_t>(L); i < s.cipher.size(); ++i)
+                d.push_back(mod26(s.cipher[i] - s.cipher[i - static_cast<size_t>(L)]));
+            ++s.keys;
+            const double fit = s.model.perQuadgram(d);
+            if (fit > bestFit) {
+                bestFit = fit;
+                bestL = L;
+            }
+        }
+        PeriodResult r = beamAutokeyCipher(s, bestL);
+        const PeriodResult climbed = climbPeriod(s, f, bestL, 20);
+        if (climbed.score > r.score) r = climbed;
+        s.offer(periodicSolution(f, s.model, bestL, r));
+        return s.finish();
+    }
+    const bool autokey = f == Family::AutokeyPlain;
+    std::vector<std::pair<int, PeriodResult>> results;
+    for (int L = 1; L <= maxL && !s.stopNow(); ++L) {
+        PeriodResult r = climbPeriod(s, f, L, autokey ? 6 : 3);
+        results.emplace_back(L, r);
+    }
+    if (results.empty()) return s.finish();
+    // A multiple of the period fits as well and a little better by chance: take the
+    // shortest period within a small margin of the best fit.
+    double bestPer = -1e300;
+    for (auto& [L, r] : results)
+        bestPer = std::max(bestPer, r.score / std::max(1.0, static_cast<double>(n)));
+    for (auto& [L, r] : results) {
+        if (r.score / std::max(1.0, static_cast<double>(n)) >= bestPer - 0.08) {
+            PeriodResult rr = r;
+            if (autokey) rr = climbPeriod(s, f, L, 10);
+            if (rr.score < r.score) rr = r;
+            s.offer(periodicSolution(f, s.model, L, rr));
+            break;
+        }
+    }
+    return s.finish();
+}
+
+// ---- transpositions ---------------------------------------------------------------------
+
+// Column transposition, w columns, block t of the ciphertext being column order[t]; the
+// first n mod w columns hold one letter more when the last row is incomplete.
+void decipherColumns(const Letters& c, const std::vector<int>& order, Letters& p) {
+    const size_t n = c.size(), w = order.size();
+    const size_t rows = n / w, rem = n % w;
+    size_t at = 0;
+    for (size_t t = 0; t < w; ++t) {
+        const size_t col = static_cast<size_t>(order[t]);
+        const size_t len = rows + (col < rem ? 1 : 0);
+        for (size_t r = 0; r < len; ++r) p[r * w + col] = c[at++];
+    }
+}
+
+// Permutation: output position j of each block holds block letter rule[j].
+void decipherBlocks(const Letters& c, const std::vector<int>& rule, Letters& p) {
+    const size_t b = rule.size();
+    const size_t whole = c.size() / b * b;
+    for (size_t s0 = 0; s0 < whole; s0 += b)
+        for (size_t j = 0; j < b; ++j) p[s0 + static_cast<size_t>(rule[j])] = c[s0 + j];
+    for (size_t i = whole; i < c.size(); ++i) p[i] = c[i];
+}
+
+void randomMove(Rng& rng, std::vector<int>& k) {
+    const int w = static_cast<int>(k.size());
+    int a = rng.below(w), b = rng.below(w);
+    while (b == a) b = rng.below(w);
+    if (a > b) std::swap(a, b);
+    switch (rng.below(3)) {
+        case 0: std::swap(k[static_cast<size_t>(a)], k[static_cast<size_t>(b)]); break;
+        case 1: std::reverse(k.begin() + a, k.begin() + b + 1); break;
+        default:  // move one element elsewhere
+            if (rng.below(2))
+                std::rotate(k.begin() + a, k.begin() + a + 1, k.begin() + b + 1);
+            else
+                std::rotate(k.begin() + a, k.begin() + b, k.begin() + b + 1);
+            break;
+    }
+}
+
+struct OrderResult {
+    std::vector<int> key;
+    Letters plain;
+    double score = -1e300;
+};
+
+// Column orders to start from when the rows are full: chains of columns, each followed by
+// the column whose letters most often follow its letters in English, from every first column.
+std::vector<std::vector<int>> columnChains(Search& s, int w) {
+    const size_t n = s.cipher.size(), W = static_cast<size_t>(w);
+    std::vector<std::vector<int>> out;
+    if (n % W != 0) return out;
+    const size_t rows = n / W;
+    std::vector<double> adj(W * W, 0);
+    for (size_t a = 0; a < W; ++a)
+        for (size_t b = 0; b < W; ++b)
+            for (size_t r = 0; r < rows; ++r)
+                adj[a * W + b] += s.model.bigram(s.cipher[a * rows + r], s.cipher[b * rows + r]);
+    for (size_t first = 0; first < W; ++first) {
+        std::vector<bool> used(W, false);
+        std::vector<int> key(W);
+        size_t cur = first;
+        used[cur] = true;
+        key[cur] = 0;
+        for (size_t pos = 1; pos < W; ++pos) {
+            size_t next = W;
+            for (size_t b = 0; b < W; ++b)
+                if (!used[b] && (next == W || adj[cur * W + b] > adj[cur * W + next])) next = b;
+            used[next] = true;
+            key[next] = static_cast<int>(pos);  // block `next` is the column at `pos`
+            cur = next;
+        }
+        out.push_back(std::move(key));
+    }
+    return out;
+}
+
+template <class Decipher>
+OrderResult climbOrder(Search& s, int w, int restarts, Decipher decipher,
+                       std::vector<std::vector<int>> seeds = {}) {
+    OrderResult best;
+    Letters p(s.cipher.size());
+    const int patience = 200 + 60 * w * w / 4;
+    // The best-reading chains first.
+    std::vector<std::pair<double, size_t>> ranked;
+    for (size_t i = 0; i < seeds.size(); ++i) {
+        decipher(seeds[i], p);
+        ranked.emplace_back(s.model.score(p), i);
+    }
+    std::sort(ranked.rbegin(), ranked.rend());
+    for (int r = 0; r < restarts && !s.stopNow(); ++r) {
+        std::vector<int> key(static_cast<size_t>(w));
+        std::iota(key.begin(), key.end(), 0);
+        if (static_cast<size_t>(r) < ranked.size())
+            key = seeds[ranked[static_cast<size_t>(r)].second];
+        else
+            s.rng.shuffle(key);
+        decipher(key, p);
+        double score = s.model.score(p);
+        int fails = 0;
+        while (fails < patience && !s.stopNow()) {
+            std::vector<int> cand = key;
+            randomMove(s.rng, cand);
+            decipher(cand, p);
+            ++s.keys;
+            const double sc = s.model.score(p);
+            if (sc >= score) {
+                fails = sc > score + 1e-9 ? 0 : fails + 1;
+                score = sc;
+                key = std::move(cand);
+            } else {
+                ++fails;
+            }
+        }
+        if (score > best.score) {
+            best.score = score;
+            best.key = key;
+            decipher(key, p);
+            best.plain = p;
+        }
+    }
+    return best;
+}
+
+Solution orderSolution(Family f, const OrderResult& r) {
+    Solution c;
+    c.family = f;
+    c.period = static_cast<int>(r.key.size());
+    c.plain = r.plain;
+    c.score = r.score;
+    if (f == Family::ColumnTransposition) {
+        // The keyword whose rank sequence reads the columns in this order.
+        std::string kw;
+        for (int col : r.key) kw += static_cast<char>('a' + col);
+        c.key = kw;
+        c.detail = "width " + std::to_string(r.key.size()) + ", columns read in the order" +
+                   columnOrderText(columnRanks(kw));
+        c.carry = {"Column Transposition Cipher", {{"ent_CTKey", kw}}, {"SetColKeyClick"}, {}};
+    } else {
+        std::string rule;
+        KeyCarry carry{"Permutation Cipher",
+                       {{"PCBlockSize", std::to_string(r.key.size())}},
+                       {"PCBlockSizeChange", "SetKey1Click"},
+                       {}};
+        for (size_t j = 0; j < r.key.size(); ++j) {
+            if (!rule.empty()) rule += ' ';
+            rule += std::to_string(r.key[j] + 1);
+            carry.fields.emplace_back("Edit" + std::to_string(j + 1), std::to_string(r.key[j] + 1));
+        }
+        c.key = rule;
+        c.detail = "block size " + std::to_string(r.key.size());
+        if (static_cast<int>(r.key.size()) > kMaxPermutationBlock)
+            carry = {{}, {}, {}, "the permutation window takes blocks of at most 10 letters"};
+        c.carry = carry;
+    }
+    return c;
+}
+
+Solution solveOrders(Search& s, Family f) {
+    const int n = static_cast<int>(s.cipher.size());
+    std::vector<int> sizes;
+    std::vector<int> others;
+    if (f == Family::ColumnTransposition) {
+        // Full rows first: the program's column cipher pads its last row.
+        for (int w = 2; w <= std::min(s.opt.maxWidth, n / 2); ++w)
+            (n % w == 0 ? sizes : others).push_back(w);
+        if (sizes.empty()) std::swap(sizes, others);
+    } else {
+        for (int b = 2; b <= std::min(s.opt.maxBlock, n); ++b)
+            if (n % b == 0) sizes.push_back(b);
+        if (sizes.empty())
+            for (int b = 2; b <= std::min(s.opt.maxBlock, n); ++b) sizes.push_back(b);
+    }
+    std::vector<int> tried(static_cast<size_t>(std::max(s.opt.maxWidth, s.opt.maxBlock) + 1), 0);
+    auto run = [&](int w, int restarts) {
+        if (f == Family::ColumnTransposition) {
+            // The first climbs of a width start from its best column chains.
+            auto chains = tried[static_cast<size_t>(w)] == 0 ? columnChains(s, w)
+                                                             : std::vector<std::vector<int>>{};
+            tried[static_cast<size_t>(w)] += restarts;
+            return climbOrder(
+                s, w, restarts,
+                [&](const std::vector<int>& k, Letters& p) { decipherColumns(s.cipher, k, p); },
+                chains);
+        }
+        return climbOrder(s, w, restarts, [&](const std::vector<int>& k, Letters& p) {
+            decipherBlocks(s.cipher, k, p);
+        });
+    };
+    // A first look at every size, then the search goes on where the text reads best.
+    auto search = [&](const std::vector<int>& candidates) {
+        std::vector<std::pair<double, int>> ranked;
+        std::vector<OrderResult> bestOf(
+            static_cast<size_t>(std::max(s.opt.maxWidth, s.opt.maxBlock) + 1));
+        for (int w : candidates) {
+            if (s.stopNow()) break;
+            OrderResult r = run(
+                w, f == Family::ColumnTransposition && s.cipher.size() % static_cast<size_t>(w) == 0
+                       ? 4
+                       : 2);
+            ranked.emplace_back(r.score, w);
+            bestOf[static_cast<size_t>(w)] = r;
+            s.offer(orderSolution(f, r));
+        }
+        std::sort(ranked.rbegin(), ranked.rend());
+        if (ranked.size() > 6) ranked.resize(6);
+        // Until the leading sizes settle on a text that reads as English, or time is up.
+        for (int round = 0; (round < 40 || !readsAsEnglish(s.best)) && !s.stopNow(); ++round) {
+            bool allSettled = true;
+            for (auto& [fit, w] : ranked) {
+                OrderResult r = run(w, 1);
+                OrderResult& b = bestOf[static_cast<size_t>(w)];
+                if (std::abs(r.score - b.score) > 1e-6) allSettled = false;
+                if (r.score > b.score) b = r;
+                s.offer(orderSolution(f, r));
+            }
+            // Every leading size found its best a second time: the search has most likely ended.
+            if (allSettled && round >= 1 && readsAsEnglish(s.best)) break;
+        }
+    };
+    search(sizes);
+    // No English with full rows: the last row may be incomplete.
+    if (!others.empty() && !readsAsEnglish(s.best) && !s.stopNow()) search(others);
+    return s.finish();
+}
+
+}  // namespace
+
+bool readsAsEnglish(const Solution& s) {
+    return s.found() && s.perQuadgram >= kEnglishLike;
+}
+
+double keyEnglishness(const QuadgramModel& m, const std::string& key) {
+    // The key repeated, so that a short keyword still has letters in context.
+    std::string k = key;
+    while (!k.empty() && k.size() < 12) k += key;
+    return m.perQuadgram(letterCodes(k));
+}
+
+const char* familyName(Family f) {
+    for (const auto& i : kNames)
+        if (i.family == f) return i.name;
+    return "";
+}
+
+std::optional<Family> familyFromName(const std::string& name) {
+    const std::string want = lowerTrim(name);
+    for (const auto& i : kNames)
+        if (lowerTrim(i.name) == want) return i.family;
+    return std::nullopt;
+}
+
+double unicityDistance(Family f, int period) {
+    const double redundancy = 3.2;  // bits a letter
+    auto log2fact = [](int n) {
+        double s = 0;
+        for (int i = 2; i <= n; ++i) s += std::log2(i);
+        return s;
+    };
+    const int p = std::max(1, period);
+    switch (f) {
+        case Family::Substitution: return log2fact(26) / redundancy;
+        case Family::Shift: return std::log2(26.0) / redundancy;
+        case Family::Affine: return std::log2(312.0) / redundancy;
+        case Family::Vigenere:
+        case Family::Beaufort:
+        case Family::VariantBeaufort:
+        case Family::AutokeyPlain:
+        case Family::AutokeyCipher: return p * std::log2(26.0) / redundancy;
+        case Family::ColumnTransposition:
+        case Family::Permutation: return log2fact(p) / redundancy;
+    }
+    return 0;
+}
+
+Solution solve(Family family, const std::vector<std::uint8_t>& cipher, const QuadgramModel& model,
+               const SolveOptions& options, const SolveHooks& hooks) {
+    Search s(model, cipher, options, hooks, family);
+    if (cipher.size() < 4) return s.finish();
+    switch (family) {
+        case Family::Shift: return solveShift(s);
+        case Family::Affine: return solveAffine(s);
+        case Family::Substitution: return solveSubstitution(s);
+        case Family::Vigenere:
+        case Family::Beaufort:
+        case Family::VariantBeaufort:
+        case Family::AutokeyPlain:
+        case Family::AutokeyCipher: return solvePeriodic(s, family);
+        case Family::ColumnTransposition:
+        case Family::Permutation: return solveOrders(s, family);
+    }
+    return s.finish();
+}
+
+std::string decipherWithKey(const Solution& s, const std::string& letters) {
+    switch (s.family) {
+        case Family::Shift: {
+            const int k = std::stoi(s.key);
+            std::string out = letters;
+            for (char& ch : out) ch = static_cast<char>('a' + mod26(ch - 'a' - k));
+            return out;
+        }
+        case Family::Affine:
+        case Family::Substitution: {
+            SubstitutionTable t{};
+            if (s.family == Family::Affine) {
+                const int a = std::stoi(s.key.substr(2)),
+                          b = std::stoi(s.key.substr(s.key.find("b=") + 2));
+                t = affineTable(a, b);
+            } else {
+                for (size_t i = 0; i < 26; ++i) t[i] = s.key[i];
+            }
+            return unsubstitute({letters}, t).at(0);
+        }
+        case Family::Vigenere: return vigenereDecipher(letters, s.key);
+        case Family::VariantBeaufort: return vigenereEncipher(letters, s.key);
+        case Family::Beaufort: {
+            std::string out = letters;
+            for (size_t i = 0; i < out.size(); ++i)
+                out[i] = static_cast<char>('a' + mod26(s.key[i % s.key.size()] - letters[i]));
+            return out;
+        }
+        case Family::AutokeyPlain: return autoKeyDecipher(letters, s.key, AutoKeySource::Plaintext);
+        case Family::AutokeyCipher:
+            return autoKeyDecipher(letters, s.key, AutoKeySource::Ciphertext);
+        case Family::ColumnTransposition: return columnDecipher(letters, columnRanks(s.key));
+        case Family::Permutation: {
+            std::vector<int> rule;
+            size_t at = 0;
+            while (at < s.key.size()) {
+                size_t end = s.key.find(' ', at);
+                if (end == std::string::npos) end = s.key.size();
+                rule.push_back(std::stoi(s.key.substr(at, end - at)));
+                at = end + 1;
+            }
+            return permutationDecipher(letters, rule);
+        }
+    }
+    return {};
+}
+
+std::optional<std::pair<std::string, char>> keywordOfAlphabet(const std::string& table,
+                                                              size_t maxKeyword) {
+    if (table.size() != 26) return std::nullopt;
+    std::optional<std::pair<std::string, char>> best;
+    for (size_t s0 = 0; s0 < 26; ++s0) {
+        std::string seq;
+        for (size_t i = 0; i < 26; ++i) seq += table[(s0 + i) % 26];
+        // The shortest prefix after which the rest of the alphabet follows in order.
+        for (size_t k = 1; k <= std::min(maxKeyword, size_t{25}); ++k) {
+            std::string rest = seq.substr(k);
+            std::string sorted = rest;
+            std::sort(sorted.begin(), sorted.end());
+            if (rest != sorted) continue;
+            if (!best || k < best->first.size())
+                best = std::make_pair(seq.substr(0, k), static_cast<char>('a' + s0));
+            break;
+        }
+    }
+    return best;
+}
+
+}  // namespace qor
