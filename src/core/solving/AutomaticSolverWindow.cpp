@@ -69,15 +69,15 @@ AutomaticSolverWindow::AutomaticSolverWindow(Workbench& w)
     stats.width = 62;
     stats.height = 10;
     Component& chart = add(Kind::Chart, "ScoreChart", "Score over time:");
-    chart.chart.title = "Fit to English of the best key (100 = English prose, 0 = random letters)";
+    chart.chart.title = "Fit to English of the best key";
     chart.chart.xTitle = "Seconds";
-    chart.chart.yTitle = "Fit to English";
+    chart.chart.yTitle = "100 = English prose, 0 = random letters";
     add(Kind::Status, "Score").width = 18;
     add(Kind::Status, "Elapsed").width = 10;
     add(Kind::Status, "KeysPerSecond").width = 18;
 
-    layout = column({row({item("family"), item("Seed"), item("Seconds"), stretch()}), item("key"),
-                     item("KeyDetail"), item("Message"),
+    layout = column({row({item("family"), item("Seed"), item("Seconds"), stretch()}),
+                     row({item("key"), stretch()}), item("KeyDetail"), item("Message"),
                      row({column({item("Solution"), item("Statistics")}), item("ScoreChart")})});
     menu = {{"Solve", "SolveClick", [this] { return SolveClick(); }},
             {"Identify", "IdentifyClick", [this] { IdentifyClick(); }},
