@@ -70,8 +70,7 @@ TEST(NgramModelTest, MalformedTablesAreRefusedNamingFileAndLine) {
 TEST(NgramModelTest, ABadTableAtStartUpIsReportedAndTheSolverSaysWhy) {
     TempDir dir;
     std::filesystem::create_directories(dir.file("QORdata"));
-    writeFileBytes(dir.file("QORdata/centiban.txt"),
-                   std::string("1\n") + std::string(675 * 2, '\n'));
+    writePlainFile(dir.file("QORdata/centiban.txt"), std::vector<std::string>(676, "0"));
     writeFileBytes(dir.file("QORdata/Words.txt"), "1\nant\n123\n");
     writeFileBytes(dir.file("QORdata/quadgrams.txt"), "5\nabcd 2\n");
     ScriptedInteraction ui;

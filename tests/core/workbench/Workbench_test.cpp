@@ -202,6 +202,7 @@ TEST(ReferenceDataTest, ShippedTablesHaveTheirShapeAndKnownFacts) {
 TEST_F(WorkbenchTest, ADamagedDigramTableIsReportedAtStartUpByFileAndLine) {
     std::filesystem::create_directories(dir.file("QORdata"));
     writeFileBytes(dir.file("QORdata/Words.txt"), "1\nant\n123\n");
+    writeFileBytes(dir.file("QORdata/quadgrams.txt"), "1\ntion 1\n");
     std::vector<std::string> table(676, "30");
     const struct {
         std::vector<std::string> lines;
@@ -247,6 +248,7 @@ TEST(UserDirTest, AUserFolderThatCannotBeExaminedIsReportedOnceAndTheShippedList
     fs::create_directories(start.file("QORdata"));
     writePlainFile(start.file("QORdata/Words.txt"), {"1", "ant", "123"});
     writePlainFile(start.file("QORdata/centiban.txt"), std::vector<std::string>(676, "0"));
+    writeFileBytes(start.file("QORdata/quadgrams.txt"), "1\ntion 1\n");
     test::TempDir home;
     fs::create_directories(home.file("closed/qor"));
     fs::create_directories(home.file("open/qor"));
