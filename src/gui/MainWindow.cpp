@@ -72,6 +72,11 @@ MainWindow::MainWindow(Shell& shell, QWidget* parent)
             li->setToolTip(li->text());  // a long name cut at the bar's edge reads in full
         }
         list->setCurrentRow(0);  // the arrow keys start from an item
+        // A long name wraps within the bar instead of hiding its end past a sideways scroll.
+        list->setWordWrap(true);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setResizeMode(QListView::Adjust);
+        list->setSpacing(1);
         auto open = [this](QListWidgetItem* li) {
             shell_.dispatch(form_, bytes(li->data(Qt::UserRole).toString()));
         };

@@ -165,6 +165,12 @@ void addMenuItems(QWidget* parent, const std::vector<MenuItem>& items, const std
     }
 }
 
+// Room round a tool window's content.
+constexpr int kContentMargin = 10;
+// Where a status bar puts its first panel, and the gap it leaves between panels.
+constexpr int kStatusBarIndent = 2;
+constexpr int kStatusSpacing = 7;
+
 QFont fixedFont() {
     return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
@@ -229,7 +235,7 @@ ToolWindow::ToolWindow(Tool& tool, Shell& shell, QWidget* parent)
     // instead of making the window jump in size.
     auto* central = new QWidget;
     auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(10, 10, 10, 10);
+    outer->setContentsMargins(kContentMargin, kContentMargin, kContentMargin, kContentMargin);
     outer->addWidget(build(tool.layout));
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("content"));
@@ -239,6 +245,10 @@ ToolWindow::ToolWindow(Tool& tool, Shell& shell, QWidget* parent)
     scroll->setWidget(central);
     setCentralWidget(scroll);
 
+    for (auto& comp : tool.components())
+        if (comp.kind == Kind::Status && comp.monospace)
+            // Column-aligned panels start where the content does.
+            statusBar()->setContentsMargins(kContentMargin - kStatusBarIndent, 0, 0, 0);
     for (auto& comp : tool.components())
         if (comp.kind == Kind::Status) {
             Component& s = const_cast<Component&>(comp);
@@ -769,7 +779,16 @@ ToolWindow::View ToolWindow::makeStatus(Component& comp) {
     Component* c = &comp;
     auto* l = new QLabel;
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    if (comp.width > 0) l->setMinimumWidth(charWidth(l->font()) * comp.width);
+    if (comp.monospace) {
+        // Panels under a monospaced heading take its columns exactly, so each stands under
+        // its own caption; the status bar's spacing comes out of the panel before it.
+        l->setFont(fixedFont());
+        if (comp.width > 0)
+            l->setFixedWidth(QFontMetrics(l->font()).horizontalAdvance(QString(comp.width, u'0')) -
+                             kStatusSpacing);
+    } else if (comp.width > 0) {
+        l->setMinimumWidth(charWidth(l->font()) * comp.width);
+    }
     return {l, [l, c] {
                 l->setText(qs(c->text));
                 setColors(l, c->color, c->background);
@@ -824,6 +843,23 @@ void ToolWindow::refreshProgress() {
         runBar_->setRange(0, 1000);
         runBar_->setValue(static_cast<int>(p.fraction * 1000));
     }
+    makeRoomForRunLine();
+}
+
+// A run line cut short ("generation 134 c") says nothing: the window widens to show it, as
+// far as the screen allows, with a few figures to spare so that it does not widen at every tick.
+void ToolWindow::makeRoomForRunLine() {
+    if (!isVisible() || isMaximized() || isFullScreen()) return;
+    statusBar()->layout()->activate();
+    int missing = runLabel_->sizeHint().width() - runLabel_->width();
+    if (missing <= 0) return;
+    QScreen* s = screen();
+    if (!s) return;
+    int frame = frameGeometry().width() - width();
+    int room = s->availableGeometry().right() + 1 - frameGeometry().left() - frame;
+    int w =
+        std::min(width() + missing + fontMetrics().horizontalAdvance(QStringLiteral("0000")), room);
+    if (w > width()) resize(w, height());
 }
 
 QWidget* ToolWindow::widget(const std::string& name) const {

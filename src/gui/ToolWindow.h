@@ -58,6 +58,7 @@ protected:
 private:
     bool fitted_ = false;
     void fitNow();
+    void makeRoomForRunLine();
     void installKeys();
     // A component's widget and how it shows the model.
     struct View {

@@ -111,6 +111,21 @@ TEST_F(MainWindowTest, AToolWindowWorksFromTheKeyboardAlone) {
     QTest::keyClick(field, Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(wb.cipher.lines(), std::vector<std::string>{"lxfopvefrnhr"});
     wb.hide(wb.tool("Vigenere Cipher"));
+
+    // Where the key must be set before Encipher, Enter sets it.
+    Tool& kw = wb.tool("Keyword Cipher");
+    wb.show(kw);
+    win = shell.windowFor(kw, false);
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == win->windowHandle(); }));
+    field = QApplication::focusWidget();
+    ASSERT_EQ(field, win->widget("EdKeyWord"));
+    QTest::keyClicks(field, "tiger");
+    QTest::keyClick(field, Qt::Key_Return);
+    QTest::keyClick(field, Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(wb.cipher.lines(), std::vector<std::string>{"tsstghtsetwl"});
+    wb.hide(kw);
 }
 
 // F6 goes round the panes and the analysis bar, whose items open with Enter.

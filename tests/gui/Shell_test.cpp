@@ -167,6 +167,34 @@ TEST_F(ShellTest, QuitDuringARunAsksToStopIt) {
     EXPECT_FALSE(shell.running());
 }
 
+// Status panels stand under their captions, and the run line is never cut short.
+TEST_F(ShellTest, TheGeneticSearchShowsItsPanelsUnderTheirCaptionsAndItsWholeRunLine) {
+    Tool& ga = wb.tool("Genetic Algorithm for Keyword Systems");
+    wb.cipher.setLines({"npdgrmupbrlrptjnuijdgjdgrlqrqtprerqdblrectvrscraprremksmedqspdiusrgmn"});
+    wb.show(ga);
+    ToolWindow* w = shell.windowFor(ga, false);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    shell.dispatch(ga, "Run1Click");
+    ASSERT_TRUE(waitFor([&] { return !shell.running(ga); }));
+    QCoreApplication::processEvents();
+    auto* status = w->findChild<QLabel*>("RunStatus");
+    ASSERT_TRUE(status->text().startsWith("Ended after  ")) << status->text().toStdString();
+    EXPECT_GE(status->width(), status->sizeHint().width()) << status->text().toStdString();
+
+    auto* heading = qobject_cast<QLabel*>(w->widget("Label4"));
+    ASSERT_NE(heading, nullptr);
+    const QString text = heading->text();
+    const int column =
+        QFontMetrics(heading->font()).horizontalAdvance(text.left(text.indexOf("Best")));
+    const int captionX = heading->mapTo(w, QPoint(heading->contentsRect().left(), 0)).x() + column;
+    const int panelX = w->widget("Fitness")->mapTo(w, QPoint(0, 0)).x();
+    EXPECT_NEAR(panelX, captionX, 3);
+    EXPECT_NEAR(w->widget("Generation")->mapTo(w, QPoint(0, 0)).x(),
+                heading->mapTo(w, QPoint(heading->contentsRect().left(), 0)).x(), 3);
+    wb.hide(ga);
+}
+
 TEST_F(ShellTest, AMenuItemWithoutItsHandlerSaysSo) {
     shell.dispatch(search, "Misspelt1Click");
     ASSERT_EQ(ui.messages.size(), 1u);

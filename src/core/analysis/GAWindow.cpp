@@ -35,6 +35,11 @@ int whole(const Tool& tool, const std::string& name, int lo, int hi) {
 
 }  // namespace
 
+void statusPanel(Component& panel, int columns) {
+    panel.monospace = true;
+    panel.width = columns;
+}
+
 void addGAParameters(Tool& tool) {
     const GAParameters d;
     Component& pop =

@@ -14,6 +14,8 @@ class Workbench;
 
 // PopSize, MutRate, MaxGen and CrossRate with the defaults of GAParameters.
 void addGAParameters(Tool& tool);
+// A status panel standing under a caption of a monospaced heading that is `columns` wide.
+void statusPanel(Component& panel, int columns);
 // The four fields, checked against the windows' ranges.
 GAParameters readGAParameters(const Tool& tool);
 // "Centiban.txt" in StartDir (whatever folder a file dialog last chose), read afresh.

@@ -33,8 +33,9 @@ TGA_KWform::TGA_KWform(Workbench& w)
     key.hint = "The cipher alphabet of the best keyword: the cipher letter under each plain letter";
     Component& heading = add(Kind::Label, "Label4", {}, "Generation            Best Fitness  ");
     heading.monospace = true;
-    add(Kind::Status, "Generation").width = 12;
-    add(Kind::Status, "Fitness").width = 12;
+    // Each panel as many columns as its caption in the heading, so it stands under it.
+    statusPanel(add(Kind::Status, "Generation"), 22);
+    statusPanel(add(Kind::Status, "Fitness"), 14);
 
     layout = column({row({column({group(" Set Parameters  ", {item("PopSize"), item("MutRate"),
                                                               item("MaxGen"), item("CrossRate")}),

@@ -43,8 +43,8 @@ TGA_Vform::TGA_Vform(Workbench& w)
     Component& heading =
         add(Kind::Label, "Label4", {}, "Generation                 Best Fitness  ");
     heading.monospace = true;
-    add(Kind::Status, "Generation").width = 12;
-    add(Kind::Status, "Fitness").width = 12;
+    statusPanel(add(Kind::Status, "Generation"), 27);
+    statusPanel(add(Kind::Status, "Fitness"), 14);
     printTitle = "Best Keyword History";
 
     layout = column({row({column({group(" Set Parameters  ", {item("PopSize"), item("MutRate"),

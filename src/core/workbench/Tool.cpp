@@ -409,7 +409,15 @@ std::string Tool::enterCommand() const {
     });
     for (const auto& comp : components_)
         if (comp.kind == Kind::Button) consider(comp.command);
-    return found.size() == 1 ? found.front() : std::string();
+    if (found.size() == 1) return found.front();
+    // A cipher window's first step takes the key just typed; Encipher waits for it.
+    std::string setKey;
+    for (const auto& m : menu)
+        if (setKey.empty() && m.items.empty() &&
+            (m.label == "Set Key" || m.label == "Set Keys" || m.label == "Create Key") &&
+            std::find(found.begin(), found.end(), m.handler) != found.end())
+            setKey = m.handler;
+    return setKey;
 }
 
 std::string Tool::helpCommand() const {
