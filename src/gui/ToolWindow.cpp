@@ -171,6 +171,19 @@ constexpr int kContentMargin = 10;
 constexpr int kStatusBarIndent = 2;
 constexpr int kStatusSpacing = 7;
 
+// Pages asked for one at a time take the room of the page shown, not of the largest, so
+// that a window opens without a large empty box; choosing a larger page grows the window.
+class PageStack : public QStackedWidget {
+public:
+    QSize sizeHint() const override {
+        return currentWidget() ? currentWidget()->sizeHint() : QStackedWidget::sizeHint();
+    }
+    QSize minimumSizeHint() const override {
+        return currentWidget() ? currentWidget()->minimumSizeHint()
+                               : QStackedWidget::minimumSizeHint();
+    }
+};
+
 QFont fixedFont() {
     return QFontDatabase::systemFont(QFontDatabase::FixedFont);
 }
@@ -288,6 +301,11 @@ void ToolWindow::fitToContent() {
 QSize ToolWindow::wantedSize() {
     auto* scroll = static_cast<QScrollArea*>(centralWidget());
     QWidget* content = scroll->widget();
+    // Parts hidden or shown before the window was ever shown leave stale sizes in the
+    // layouts that hold them: nothing told those layouts.
+    for (QWidget* child : content->findChildren<QWidget*>()) child->updateGeometry();
+    for (QLayout* l : content->findChildren<QLayout*>()) l->invalidate();
+    content->layout()->invalidate();
     content->layout()->activate();
     // As wide as the content asks (never narrower than the menu bar, so no command hides
     // behind an overflow arrow), and as tall as wrapped text needs at that width.
@@ -312,6 +330,17 @@ void ToolWindow::fitNow() {
         want = want.boundedTo(screen->availableSize() - QSize(16, kTitleBarAllowance));
     resize(want);
     if (isVisible()) keepOnScreen();
+}
+
+void ToolWindow::growToContent() {
+    QSize want = wantedSize().expandedTo(size());
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        want = want.boundedTo(screen->availableSize() - QSize(16, kTitleBarAllowance))
+                   .expandedTo(size());
+    if (want != size()) {
+        resize(want);
+        keepOnScreen();
+    }
 }
 
 void ToolWindow::keepOnScreen() {
@@ -410,7 +439,7 @@ QWidget* ToolWindow::build(const Layout& node) {
             return w;
         }
         case Layout::Type::Pages: {
-            auto* stack = new QStackedWidget;
+            auto* stack = new PageStack;
             stack->setObjectName(qs(node.text));
             for (const auto& page : node.children) stack->addWidget(build(page));
             if (Component* chooser = tool_.find(node.text)) pages_.emplace_back(chooser, stack);
@@ -427,11 +456,25 @@ QWidget* ToolWindow::build(const Layout& node) {
             if (node.type != Layout::Type::Group) lay->setContentsMargins(0, 0, 0, 0);
             // A long row (an alphabet of fields) packs closer, to fit a small screen.
             lay->setSpacing(node.type == Layout::Type::Row && node.children.size() > 12 ? 4 : 8);
+            // Captions stacked in a column take the width of the widest, so that their
+            // fields line up as in a form.
+            std::vector<QLabel*> captions;
             for (const auto& child : node.children) {
-                if (child.type == Layout::Type::Stretch)
+                if (child.type == Layout::Type::Stretch) {
                     lay->addStretch(1);
-                else
-                    lay->addWidget(build(child));
+                    continue;
+                }
+                QWidget* built = build(child);
+                lay->addWidget(built);
+                if (node.type != Layout::Type::Row && child.type == Layout::Type::Item &&
+                    !bindings_.empty() && bindings_.back().container == built &&
+                    bindings_.back().caption && qobject_cast<QHBoxLayout*>(built->layout()))
+                    captions.push_back(bindings_.back().caption);
+            }
+            if (captions.size() > 1) {
+                int widest = 0;
+                for (QLabel* c : captions) widest = std::max(widest, c->sizeHint().width());
+                for (QLabel* c : captions) c->setMinimumWidth(widest);
             }
             return box;
         }
@@ -478,6 +521,8 @@ QWidget* ToolWindow::makeComponent(Component& comp) {
         caption->setBuddy(widget);
         lay->addWidget(caption);
         lay->addWidget(widget, 1);
+        // A field of fixed width stays beside its caption; the room left over goes after it.
+        if (!above && widget->maximumWidth() < QWIDGETSIZE_MAX) lay->addStretch(1);
     }
     bindings_.push_back(Binding{&comp, widget, container, caption, v.refresh});
     return container;
@@ -805,9 +850,11 @@ void ToolWindow::refresh() {
     } catch (const std::exception&) {
         // A half-typed field may not parse yet; the next command reports it properly.
     }
+    bool appeared = false;
     for (auto& b : bindings_) {
         b.refresh();
         if (b.caption) b.caption->setText(qs(b.comp->caption));
+        if (b.comp->visible && b.container->isHidden()) appeared = true;
         b.container->setVisible(b.comp->visible);
         bool enabled = b.comp->enabled;
         if (running && b.comp->kind == Kind::Button) {
@@ -816,11 +863,30 @@ void ToolWindow::refresh() {
         }
         b.widget->setEnabled(enabled);
     }
+    QWidget* turnedTo = nullptr;
     for (auto& [chooser, stack] : pages_)
-        if (chooser->index >= 0 && chooser->index < stack->count())
+        if (chooser->index >= 0 && chooser->index < stack->count() &&
+            chooser->index != stack->currentIndex()) {
             stack->setCurrentIndex(chooser->index);
+            stack->updateGeometry();
+            turnedTo = stack->currentWidget();
+        }
     refreshMenus(actions_, tool_, running);
     updating_ = false;
+    // What a command brings into view is shown whole, as far as the screen allows.
+    if ((turnedTo || appeared) && isVisible()) growToContent();
+    if (turnedTo && isVisible()) {
+        // The page just asked for is where the typing goes next.
+        for (const auto& b : bindings_) {
+            const Kind k = b.comp->kind;
+            if ((k == Kind::Edit || k == Kind::Spin || k == Kind::Memo || k == Kind::Combo) &&
+                turnedTo->isAncestorOf(b.widget) && b.widget->isEnabled() &&
+                b.widget->isVisibleTo(this)) {
+                b.widget->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
 }
 
 void ToolWindow::changed(Component& comp) {

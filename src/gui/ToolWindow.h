@@ -59,6 +59,8 @@ private:
     bool fitted_ = false;
     void fitNow();
     void makeRoomForRunLine();
+    // Larger, never smaller, to show what the content now asks for, as far as the screen allows.
+    void growToContent();
     void installKeys();
     // A component's widget and how it shows the model.
     struct View {

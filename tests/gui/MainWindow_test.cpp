@@ -297,8 +297,9 @@ TEST_F(MainWindowTest, WindowsFitTheirTextAndKeepTheirSize) {
 TEST_F(MainWindowTest, EveryWindowFitsASmallScreen) {
     std::string tooBig;
     // The program's windows; the tests' own stand-ins are no concern here.
-    const std::set<std::string> fixtures = {"LiveSearch", "EveryKind", "SmallWindow",
-                                            "GuiDummySearch", "GuiActivationCounter"};
+    const std::set<std::string> fixtures = {"LiveSearch",           "EveryKind",
+                                            "SmallWindow",          "GuiDummySearch",
+                                            "GuiActivationCounter", "GrowingWindow"};
     for (const ToolInfo* info : Registry::all()) {
         if (info->className == "TForm1" || fixtures.count(info->className)) continue;
         Tool& t = wb.tool(info->className);

@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -165,6 +167,72 @@ TEST_F(ToolWindowTest, StatusPanelsAndPagesFollowTheModel) {
     EXPECT_EQ(book->currentIndex(), 1);
     EXPECT_EQ(qobject_cast<QLabel*>(book->currentWidget()->findChild<QLabel*>("page2"))->text(),
               "page two");
+}
+
+// A book of pages opens at the size of the page shown; a larger page asked for later grows
+// the window to show it whole and takes the typing.
+TEST_F(ToolWindowTest, APageAskedForGrowsTheWindowAndTakesTheFocus) {
+    Tool& t = wb.tool("Long Integer Routines");
+    wb.show(t);
+    ToolWindow* win = shell.windowFor(t, false);
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == win->windowHandle(); }));
+    auto* book = win->findChild<QStackedWidget*>("SpecialFunctions");
+    ASSERT_NE(book, nullptr);
+    int largest = 0;
+    for (int i = 0; i < book->count(); ++i)
+        largest = std::max(largest, book->widget(i)->sizeHint().height());
+    EXPECT_LT(book->height(), largest / 2) << "the empty first page takes the largest's room";
+
+    shell.dispatch(t, "InverseMod1Click");
+    QWidget* page = book->currentWidget();
+    ASSERT_TRUE(page->isAncestorOf(win->widget("e"))) << "not the Inverse Mod page";
+    EXPECT_GE(book->height(), page->sizeHint().height());
+    EXPECT_EQ(QApplication::focusWidget(), win->widget("e"));
+    wb.hide(t);
+}
+
+// A row of cells a command brings into view, as the cylinder tool's letter grid.
+class GrowingWindow : public Tool {
+public:
+    explicit GrowingWindow(Workbench& w) : Tool(w, "TGrowingWindow", "Growing Window") {
+        add(Kind::Edit, "word", "Word:").width = 6;
+        std::vector<Layout> cells;
+        for (int i = 0; i < 12; ++i) {
+            auto& cell = add(Kind::Edit, "cell" + std::to_string(i));
+            cell.width = 3;
+            cell.visible = false;
+            cells.push_back(item("cell" + std::to_string(i)));
+        }
+        layout = column({item("word"), row(std::move(cells))});
+        menu = {{"Setup", "Setup1Click",
+                 [this] {
+                     for (int i = 0; i < 12; ++i) setVisible("cell" + std::to_string(i), true);
+                 }},
+                {"Close", "Close1Click", close()}};
+    }
+};
+QOR_REGISTER_TOOL(GrowingWindow, "Growing Window");
+
+// Cells that a command brings into view widen the window to show them, not a scroll bar.
+TEST_F(ToolWindowTest, WhatACommandShowsFitsWithoutScrolling) {
+    Tool& t = wb.tool("Growing Window");
+    wb.show(t);
+    ToolWindow* win = shell.windowFor(t, false);
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(win));
+    const int before = win->width();
+    shell.dispatch(t, "Setup1Click");
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(win->widget("cell11")->isVisibleTo(win));
+    EXPECT_GT(win->width(), before);
+    EXPECT_TRUE(win->screen()->availableGeometry().contains(win->frameGeometry()));
+    auto* area = win->findChild<QScrollArea*>("content");
+    ASSERT_NE(area, nullptr);
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+    wb.hide(t);
 }
 
 }  // namespace

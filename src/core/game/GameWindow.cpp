@@ -113,7 +113,7 @@ TQORGameForm::TQORGameForm(Workbench& w) : Tool(w, "TQORGameForm", "QOR Challeng
     auto& ins = add(Kind::Report, "GameInstructions");
     ins.lines = wrappedInstructions(44);
     ins.width = 46;
-    ins.height = 10;
+    ins.height = static_cast<int>(ins.lines.size());  // all of it in view, no line cut in half
     add(Kind::Status, "StatusPoints");
     add(Kind::Status, "StatusTitle");
     add(Kind::Status, "StatusMessage");
