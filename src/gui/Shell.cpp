@@ -1,10 +1,15 @@
 #include "Shell.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QTextEdit>
 #include <QTimer>
 #include <algorithm>
 
@@ -180,6 +185,21 @@ void Shell::dispatch(Tool& tool, const std::string& handler) {
 bool Shell::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched))
         dialogClosedAt_ = clock().elapsed();
+    // An Alt+letter that no menu of this window takes (Alt+C for the main window's Ciphers,
+    // pressed in a tool window) would type its letter into the field: a key changed unseen.
+    if (event->type() == QEvent::KeyPress &&
+        (qobject_cast<QLineEdit*>(watched) || qobject_cast<QAbstractSpinBox*>(watched) ||
+         qobject_cast<QPlainTextEdit*>(watched) || qobject_cast<QTextEdit*>(watched))) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = key->modifiers();
+        if ((mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier)) &&
+            // Plain ASCII only: where Alt (Option) composes a character, it is meant.
+            !key->text().isEmpty() && key->text().at(0).isPrint() &&
+            key->text().at(0).unicode() < 128) {
+            QApplication::beep();
+            return true;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -110,6 +110,9 @@ TEST_F(MainWindowTest, AToolWindowWorksFromTheKeyboardAlone) {
     QTest::keyClicks(field, "lemon");  // over the preset key, which is selected
     QTest::keyClick(field, Qt::Key_E, Qt::AltModifier);
     EXPECT_EQ(wb.cipher.lines(), std::vector<std::string>{"lxfopvefrnhr"});
+    // An Alt+letter no menu here takes (the main window's Alt+C) leaves the key alone.
+    QTest::keyClick(field, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(field)->text(), "lemon");
     wb.hide(wb.tool("Vigenere Cipher"));
 
     // Where the key must be set before Encipher, Enter sets it.
