@@ -454,8 +454,9 @@ QWidget* ToolWindow::build(const Layout& node) {
                                   ? static_cast<QBoxLayout*>(new QHBoxLayout(box))
                                   : static_cast<QBoxLayout*>(new QVBoxLayout(box));
             if (node.type != Layout::Type::Group) lay->setContentsMargins(0, 0, 0, 0);
-            // A long row (an alphabet of fields) packs closer, to fit a small screen.
-            lay->setSpacing(node.type == Layout::Type::Row && node.children.size() > 12 ? 4 : 8);
+            // A long row (an alphabet of fields) or a long column of rows (a grid of cells)
+            // packs closer, to fit a small screen.
+            lay->setSpacing(node.children.size() > 12 && node.type != Layout::Type::Group ? 4 : 8);
             // Captions stacked in a column take the width of the widest, so that their
             // fields line up as in a form.
             std::vector<QLabel*> captions;

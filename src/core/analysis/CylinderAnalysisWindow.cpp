@@ -34,7 +34,7 @@ TCylinderForm::TCylinderForm(Workbench& w) : Tool(w, "TCylinderForm", "Cylinder 
     readOnly("StartPos", "Starting Position:", 7);
 
     // Word letters above the grid, one column per letter.
-    add(Kind::Label, "lblWord", {}, "Word letters:").width = 13;
+    add(Kind::Label, "lblWord", {}, "Word letters:").width = 14;
     std::vector<Layout> wordRow = {item("lblWord")};
     for (int i = 1; i <= kWord; ++i) {
         auto& f = add(Kind::Edit, "pw" + num(i));
@@ -47,7 +47,7 @@ TCylinderForm::TCylinderForm(Workbench& w) : Tool(w, "TCylinderForm", "Cylinder 
     std::vector<Layout> gridRows = {row(std::move(wordRow))};
     for (int k = 1; k <= kCylinderDisks; ++k) {
         auto& lbl = add(Kind::Label, "lblCyl" + num(k), {}, "CYLINDER  " + num(k) + ":");
-        lbl.width = 13;
+        lbl.width = 14;  // "CYLINDER  20:" whole, so every row's cells line up
         lbl.monospace = true;
         std::vector<Layout> cells = {item("lblCyl" + num(k))};
         for (int i = 1; i <= kWord; ++i) {
@@ -64,7 +64,8 @@ TCylinderForm::TCylinderForm(Workbench& w) : Tool(w, "TCylinderForm", "Cylinder 
         gridRows.push_back(row(std::move(cells)));
     }
 
-    std::vector<Layout> heads, wheels;
+    // The wheels in rows of ten, so that the grid beside them fits a small screen.
+    std::vector<Layout> heads, wheels, wheelRows;
     for (int i = 1; i <= kCylinderDisks; ++i) {
         add(Kind::Label, "woHead" + num(i), {}, num(i));
         auto& f = add(Kind::Edit, "wo" + num(i));
@@ -74,8 +75,12 @@ TCylinderForm::TCylinderForm(Workbench& w) : Tool(w, "TCylinderForm", "Cylinder 
         f.monospace = true;
         f.hint = "Disk required at wheel " + num(i);
         wheels.push_back(column({item("woHead" + num(i)), item("wo" + num(i))}));
+        if (i % 10 == 0 || i == kCylinderDisks) {
+            wheels.push_back(stretch());
+            wheelRows.push_back(row(std::move(wheels)));
+            wheels.clear();
+        }
     }
-    wheels.push_back(stretch());
 
     auto& rep = add(Kind::Report, "WheelPos", "Possible Wheel Orders");
     rep.rich = true;
@@ -95,11 +100,14 @@ TCylinderForm::TCylinderForm(Workbench& w) : Tool(w, "TCylinderForm", "Cylinder 
     note.color = "blue";
     note.width = 60;
 
-    layout = column({row({item("PossibleWord"), item("CipherSeg"), item("StartPos"), stretch()}),
-                     row({group("Cylinders", {column(std::move(gridRows))}),
-                          column({group("Required Wheel Positions", {row(std::move(wheels))}),
-                                  row({item("NS"), item("NotFound"), stretch()}), item("WheelPos"),
-                                  item("lblNote"), stretch()})})});
+    // The word beside the grid rather than above it: the grid's twenty rows fill a small
+    // screen's height.
+    layout =
+        row({group("Cylinders", {column(std::move(gridRows))}),
+             column({row({item("PossibleWord"), item("CipherSeg"), item("StartPos"), stretch()}),
+                     group("Required Wheel Positions", std::move(wheelRows)),
+                     row({item("NS"), item("NotFound"), stretch()}), item("WheelPos"),
+                     item("lblNote"), stretch()})});
     menu = {{"Setup", "setup1Click", [this] { setup1Click(); }},
             {"Run", "Run1Click", [this] { Run1Click(); }},
             {"Print Pattern"},
