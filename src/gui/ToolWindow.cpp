@@ -803,7 +803,14 @@ ToolWindow::View ToolWindow::makeCanvas(Component& comp) {
     Component* c = &comp;
     auto* w = new CanvasWidget;
     w->clicked = [this](const std::string& handler) { shell_.dispatch(tool_, handler); };
-    return {w, [w, c] { w->setCanvas(c->canvas); }};
+    return {w, [this, w, c] {
+                const QSize before = w->sizeHint();
+                w->setCanvas(c->canvas);
+                // A picture that grew (a guide's next step drawn) is shown whole.
+                if (isVisible() && (w->sizeHint().width() > before.width() ||
+                                    w->sizeHint().height() > before.height()))
+                    QTimer::singleShot(0, this, [this] { growToContent(); });
+            }};
 }
 
 ToolWindow::View ToolWindow::makeButton(Component& comp) {

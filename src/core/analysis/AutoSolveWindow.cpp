@@ -77,6 +77,15 @@ public:
                 connect(AutosolveChart::step(s.from), s);
         for (const AutosolveStep& s : AutosolveChart::steps())
             if (chart_.shown(s.name)) panel(s);
+        // As large as the steps shown so far: the first question alone opens a small window
+        // at full size, and the picture grows with the answers.
+        double right = 0, bottom = 0;
+        for (const CanvasShape& sh : d_.shapes) {
+            right = std::max({right, sh.x1, sh.x2});
+            bottom = std::max({bottom, sh.y1, sh.y2});
+        }
+        d_.width = std::min(d_.width, right + kMargin);
+        d_.height = std::min(d_.height, bottom + kMargin);
         return d_;
     }
 

@@ -93,6 +93,10 @@ TEST_F(AutoSolveTest, NewStartsAfreshAndShowingAgainClearsOnlyTheFlags) {
 // Every box drawn runs a declared command, and no two panels shown at once overlap or leave
 // the picture.
 TEST_F(AutoSolveTest, TheDrawingFitsAndEveryBoxAnswers) {
+    // The first question alone: a picture of one panel, not of the whole chart to come.
+    tool.refresh();
+    EXPECT_LT(tool.c("Chart").canvas.width, 500);
+    EXPECT_LT(tool.c("Chart").canvas.height, 300);
     click({"CheckLetters", "FiveCheckYes", "MLKeyNo", "FiveCheckNo", "SimpleFound", "SimpleNo",
            "StandardFreqY", "StandardFreqN", "knownwordY", "KnownWordN", "PermFoundN", "ColumnN",
            "handvY", "keywordY"});
