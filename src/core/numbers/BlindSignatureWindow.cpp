@@ -26,7 +26,7 @@ void progress(RunContext& ctx, size_t done, size_t count) {
 }
 }  // namespace
 
-Tbsform::Tbsform(Workbench& w) : Tool(w, "Tbsform", "Blind Signature Form") {
+Tbsform::Tbsform(Workbench& w) : NumberTool(w, "Tbsform", "Blind Signature Form") {
     auto field = [this](const std::string& name, const std::string& caption, int width,
                         const std::string& text = {}) -> Component& {
         return numberField(*this, name, caption, width, text);
@@ -90,20 +90,6 @@ Tbsform::Tbsform(Workbench& w) : Tool(w, "Tbsform", "Blind Signature Form") {
             {"Quit", "Quit1Click", close()}};
 }
 
-bool Tbsform::inputsPresent(std::initializer_list<Check> checks) {
-    bool all = true;
-    for (const Check& ch : checks) {
-        if (!ch.missing) continue;
-        setText("err", ch.message);
-        all = false;
-    }
-    return all;
-}
-
-std::string Tbsform::number(const std::string& f) const {
-    return parseField(f, [&] { return rsaNumber(text(f)); });
-}
-
 std::string Tbsform::modulus() const {
     std::string n = number("nvalue");
     if (n == "0") throw UserError("n must not be 0");
@@ -156,9 +142,9 @@ void Tbsform::Load1Click() {
 Work Tbsform::Create1Click() {
     startClock("none");
     const int k = rsaBlockSize(intValue("Bsize"));
-    if (!inputsPresent({{"Missing value for b", missing("bvalue")},
-                        {"Missing value for e", missing("evalue")},
-                        {"Missing value for n", missing("nvalue")}}))
+    if (!inputsPresent("err", {{"Missing value for b", missing("bvalue")},
+                               {"Missing value for e", missing("evalue")},
+                               {"Missing value for n", missing("nvalue")}}))
         return {};
     const std::string n = modulus();
     const std::string e = number("evalue");
@@ -191,9 +177,9 @@ Work Tbsform::Create1Click() {
 
 Work Tbsform::Sign2Click() {
     startClock("");
-    if (!inputsPresent({{"missing value for n", missing("nvalue")},
-                        {"missing value for d", missing("dvalue")},
-                        {"missing blind message", c("blindmessage").lines.empty()}}))
+    if (!inputsPresent("err", {{"missing value for n", missing("nvalue")},
+                               {"missing value for d", missing("dvalue")},
+                               {"missing blind message", c("blindmessage").lines.empty()}}))
         return {};
     const std::string n = modulus();
     const std::string d = number("dvalue");
@@ -219,9 +205,9 @@ Work Tbsform::Sign2Click() {
 
 Work Tbsform::RemoveBlinds1Click() {
     startClock("none");
-    if (!inputsPresent({{"missing value for binv", missing("b1value")},
-                        {"missing value for n", missing("nvalue")},
-                        {"missing the signed message", c("signedmessage").lines.empty()}}))
+    if (!inputsPresent("err", {{"missing value for binv", missing("b1value")},
+                               {"missing value for n", missing("nvalue")},
+                               {"missing the signed message", c("signedmessage").lines.empty()}}))
         return {};
     if (text("b1value") == "none")
         throw UserError("b has no inverse modulo n: choose another b and find its inverse");
@@ -252,9 +238,9 @@ Work Tbsform::RemoveBlinds1Click() {
 
 Work Tbsform::RecoverPlaintext1Click() {
     startClock("");
-    if (!inputsPresent({{"missing value for n", missing("nvalue")},
-                        {"missing value for e", missing("evalue")},
-                        {"missing signed message", c("signedmessage").lines.empty()}}))
+    if (!inputsPresent("err", {{"missing value for n", missing("nvalue")},
+                               {"missing value for e", missing("evalue")},
+                               {"missing signed message", c("signedmessage").lines.empty()}}))
         return {};
     const std::string n = modulus();
     const std::string e = number("evalue");

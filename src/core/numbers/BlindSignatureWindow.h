@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "workbench/Tool.h"
+#include "numbers/NumberField.h"
 
 namespace qor {
 
-class Tbsform : public Tool {
+class Tbsform : public NumberTool {
 public:
     explicit Tbsform(Workbench& wb);
 
@@ -27,15 +27,6 @@ public:
     Work RecoverPlaintext1Click();
 
 private:
-    struct Check {
-        const char* message;
-        bool missing;
-    };
-    // Writes the message of each missing input into "err", a later one replacing an earlier
-    // one; true when none is missing.
-    bool inputsPresent(std::initializer_list<Check> checks);
-    bool missing(const std::string& field) const { return text(field).empty(); }
-    std::string number(const std::string& field) const;
     std::string modulus() const;
     // The numbers of a text area, one a line; blank lines hold none.
     std::vector<std::string> areaNumbers(const std::string& area) const;

@@ -26,7 +26,7 @@ void showStep(RunContext& ctx, const DssStep& s) {
 }
 }  // namespace
 
-Tdsskeyform::Tdsskeyform(Workbench& w) : Tool(w, "Tdsskeyform", "DSS Key Generation") {
+Tdsskeyform::Tdsskeyform(Workbench& w) : NumberTool(w, "Tdsskeyform", "DSS Key Generation") {
     numberField(*this, "nf", "Number of Bits in q:", 6);
     numberField(*this, "qvalue", "q:", kNumberWidth);
     numberField(*this, "pvalue", "p:", kNumberWidth);
@@ -63,17 +63,7 @@ Tdsskeyform::Tdsskeyform(Workbench& w) : Tool(w, "Tdsskeyform", "DSS Key Generat
 
 bool Tdsskeyform::inputsPresent(std::initializer_list<Check> checks) {
     setText("sts", "");
-    bool all = true;
-    for (const Check& ch : checks) {
-        if (!text(ch.field).empty()) continue;
-        setText("sts", ch.message);
-        all = false;
-    }
-    return all;
-}
-
-std::string Tdsskeyform::number(const std::string& f) const {
-    return parseField(f, [&] { return rsaNumber(text(f)); });
+    return NumberTool::inputsPresent("sts", checks);
 }
 
 long long Tdsskeyform::qBits() const {
@@ -88,7 +78,7 @@ void Tdsskeyform::startClock() {
 }
 
 Work Tdsskeyform::Findq1Click() {
-    if (!inputsPresent({{"Enter the size of q (in bits)", "nf"}})) return {};
+    if (!inputsPresent({{"Enter the size of q (in bits)", missing("nf")}})) return {};
     const long long bits = qBits();
     startClock();
     return [this, bits](RunContext& ctx) {
@@ -114,7 +104,8 @@ Work Tdsskeyform::Findq1Click() {
 }
 
 Work Tdsskeyform::Findp1Click() {
-    if (!inputsPresent({{"Enter the size of q (in bits)", "nf"}, {"Find a value for q", "qvalue"}}))
+    if (!inputsPresent({{"Enter the size of q (in bits)", missing("nf")},
+                        {"Find a value for q", missing("qvalue")}}))
         return {};
     const long long bits = qBits();
     const std::string q = number("qvalue");
@@ -144,7 +135,8 @@ Work Tdsskeyform::Findp1Click() {
 }
 
 Work Tdsskeyform::Findg1Click() {
-    if (!inputsPresent({{"Find a value for p", "pvalue"}, {"Find a value for q", "qvalue"}}))
+    if (!inputsPresent(
+            {{"Find a value for p", missing("pvalue")}, {"Find a value for q", missing("qvalue")}}))
         return {};
     const std::string p = number("pvalue");
     const std::string q = number("qvalue");
@@ -169,9 +161,9 @@ Work Tdsskeyform::Findg1Click() {
 
 void Tdsskeyform::Save1Click() {
     // A key file with an empty line would load as a key that signs nothing.
-    if (!inputsPresent({{"Find a value for q", "qvalue"},
-                        {"Find a value for p", "pvalue"},
-                        {"Find a value for g", "gvalue"}}))
+    if (!inputsPresent({{"Find a value for q", missing("qvalue")},
+                        {"Find a value for p", missing("pvalue")},
+                        {"Find a value for g", missing("gvalue")}}))
         return;
     std::vector<std::string> lines = {text("qvalue"), text("pvalue"), text("gvalue")};
     c("SD").setLines(lines);

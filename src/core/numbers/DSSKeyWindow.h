@@ -4,11 +4,11 @@
 // on "STOP"; saves them as a key file of three lines q, p, g.
 #include <string>
 
-#include "workbench/Tool.h"
+#include "numbers/NumberField.h"
 
 namespace qor {
 
-class Tdsskeyform : public Tool {
+class Tdsskeyform : public NumberTool {
 public:
     explicit Tdsskeyform(Workbench& wb);
 
@@ -18,14 +18,8 @@ public:
     void Save1Click();
 
 private:
-    struct Check {
-        const char* message;
-        const char* field;
-    };
-    // Empties "sts" and writes the message of each empty field into it, a later message
-    // replacing an earlier one; true when none is empty.
+    // Empties "sts" and writes the message of each empty field into it; true when none is.
     bool inputsPresent(std::initializer_list<Check> checks);
-    std::string number(const std::string& field) const;
     // The size of q, checked.
     long long qBits() const;
     void startClock();

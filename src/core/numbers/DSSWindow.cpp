@@ -26,7 +26,7 @@ std::string joinNames(const std::vector<std::string>& names) {
 }
 }  // namespace
 
-Tdssform::Tdssform(Workbench& w) : Tool(w, "Tdssform", "Digital Signature Standard DSS") {
+Tdssform::Tdssform(Workbench& w) : NumberTool(w, "Tdssform", "Digital Signature Standard DSS") {
     auto field = [this](const std::string& name, const std::string& caption,
                         int width = kNumberWidth) -> Component& {
         return numberField(*this, name, caption, width);
@@ -81,17 +81,7 @@ Tdssform::Tdssform(Workbench& w) : Tool(w, "Tdssform", "Digital Signature Standa
 
 bool Tdssform::inputsPresent(std::initializer_list<Check> checks) {
     setText("sts", "");
-    bool all = true;
-    for (const Check& ch : checks) {
-        if (!text(ch.field).empty()) continue;
-        setText("sts", ch.message);
-        all = false;
-    }
-    return all;
-}
-
-std::string Tdssform::number(const std::string& f) const {
-    return parseField(f, [&] { return rsaNumber(text(f)); });
+    return NumberTool::inputsPresent("sts", checks);
 }
 
 std::string Tdssform::labels(const std::vector<const char*>& fields) const {
@@ -109,9 +99,9 @@ void Tdssform::Create1Click() {
 }
 
 void Tdssform::CreatePublicLocalKey1Click() {
-    if (!inputsPresent({{"Find a value for p", "pvalue"},
-                        {"Find a value for a", "avalue"},
-                        {"Find a value for g", "gvalue"}}))
+    if (!inputsPresent({{"Find a value for p", missing("pvalue")},
+                        {"Find a value for a", missing("avalue")},
+                        {"Find a value for g", missing("gvalue")}}))
         return;
     const std::string p = number("pvalue");
     const std::string a = number("avalue");
@@ -120,7 +110,8 @@ void Tdssform::CreatePublicLocalKey1Click() {
 }
 
 void Tdssform::InvertRandomNumber1Click() {
-    if (!inputsPresent({{"Enter a random number", "kvalue"}, {"Enter a value for q", "qvalue"}}))
+    if (!inputsPresent({{"Enter a random number", missing("kvalue")},
+                        {"Enter a value for q", missing("qvalue")}}))
         return;
     const std::string k = number("kvalue");
     const std::string q = number("qvalue");
@@ -128,13 +119,13 @@ void Tdssform::InvertRandomNumber1Click() {
 }
 
 void Tdssform::Create2Click() {
-    if (!inputsPresent({{"Enter a random number", "kvalue"},
-                        {"Enter the message hash", "hash"},
-                        {"Enter a value for q", "qvalue"},
-                        {"Find the inverse random number", "k1value"},
-                        {"Enter a value for p", "pvalue"},
-                        {"Enter a value for a", "avalue"},
-                        {"Enter a value for g", "gvalue"}}))
+    if (!inputsPresent({{"Enter a random number", missing("kvalue")},
+                        {"Enter the message hash", missing("hash")},
+                        {"Enter a value for q", missing("qvalue")},
+                        {"Find the inverse random number", missing("k1value")},
+                        {"Enter a value for p", missing("pvalue")},
+                        {"Enter a value for a", missing("avalue")},
+                        {"Enter a value for g", missing("gvalue")}}))
         return;
     const std::string k = number("kvalue");
     const std::string H = hashNumber();
@@ -153,13 +144,13 @@ void Tdssform::Create2Click() {
 }
 
 void Tdssform::Test1Click() {
-    if (!inputsPresent({{"Enter the message hash", "hash"},
-                        {"Enter a value for q", "qvalue"},
-                        {"Enter a value for p", "pvalue"},
-                        {"Enter a value for b", "bvalue"},
-                        {"Enter a value for g", "gvalue"},
-                        {"Enter a value for s", "svalue"},
-                        {"Enter a value for r", "rvalue"}}))
+    if (!inputsPresent({{"Enter the message hash", missing("hash")},
+                        {"Enter a value for q", missing("qvalue")},
+                        {"Enter a value for p", missing("pvalue")},
+                        {"Enter a value for b", missing("bvalue")},
+                        {"Enter a value for g", missing("gvalue")},
+                        {"Enter a value for s", missing("svalue")},
+                        {"Enter a value for r", missing("rvalue")}}))
         return;
     const std::string H = hashNumber();
     const std::string q = number("qvalue");

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "workbench/Tool.h"
+#include "numbers/NumberField.h"
 
 namespace qor {
 
-class Tdssform : public Tool {
+class Tdssform : public NumberTool {
 public:
     explicit Tdssform(Workbench& wb);
 
@@ -28,14 +28,8 @@ public:
     void Load2Click();
 
 private:
-    struct Check {
-        const char* message;
-        const char* field;
-    };
-    // Empties "sts" and writes the message of each empty field into it, a later message
-    // replacing an earlier one; true when none is empty.
+    // Empties "sts" and writes the message of each empty field into it; true when none is.
     bool inputsPresent(std::initializer_list<Check> checks);
-    std::string number(const std::string& field) const;
     std::string hashNumber() const;
     // The fields' labels as a message lists them: "r and s".
     std::string labels(const std::vector<const char*>& fields) const;

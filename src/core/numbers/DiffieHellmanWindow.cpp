@@ -12,7 +12,7 @@ constexpr int kNumberWidth = 52;  // P may have 200 digits; the field scrolls
 constexpr const char* kInfo = "#ffffe1";
 }  // namespace
 
-TDHkeyform::TDHkeyform(Workbench& w) : Tool(w, "TDHkeyform", "Diffie-Hellman Key Exchange") {
+TDHkeyform::TDHkeyform(Workbench& w) : NumberTool(w, "TDHkeyform", "Diffie-Hellman Key Exchange") {
     auto field = [this](const std::string& name, const std::string& caption,
                         bool computed = false) {
         Component& f = numberField(*this, name, caption, kNumberWidth);
@@ -58,10 +58,6 @@ TDHkeyform::TDHkeyform(Workbench& w) : Tool(w, "TDHkeyform", "Diffie-Hellman Key
             {"Convert Key", "ConvertKeytoHex1Click", [this] { ConvertKeytoHex1Click(); }},
             {"Help"},  // no action
             {"Quit", "Quit1Click", close()}};
-}
-
-std::string TDHkeyform::number(const std::string& f) const {
-    return parseField(f, [&] { return rsaNumber(text(f)); });
 }
 
 void TDHkeyform::power(const std::string& target, const std::string& base,

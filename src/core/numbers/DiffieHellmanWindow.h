@@ -4,11 +4,11 @@
 // into the other side's "Received" field, and each side then finds the shared key.
 #include <string>
 
-#include "workbench/Tool.h"
+#include "numbers/NumberField.h"
 
 namespace qor {
 
-class TDHkeyform : public Tool {
+class TDHkeyform : public NumberTool {
 public:
     explicit TDHkeyform(Workbench& wb);
 
@@ -19,7 +19,6 @@ public:
     void ConvertKeytoHex1Click();
 
 private:
-    std::string number(const std::string& field) const;
     // target = base^secret mod P, the target keeping its text when an input is refused.
     void power(const std::string& target, const std::string& base, const std::string& secret);
     // The hexadecimal text last written into Alice's key field: converting it again would

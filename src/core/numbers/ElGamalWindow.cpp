@@ -17,7 +17,7 @@ namespace {
 constexpr int kNumberWidth = 70;  // a prime may have 200 digits; the field scrolls
 }
 
-TEGForm::TEGForm(Workbench& w) : Tool(w, "TEGForm", "ElGamal Public Key System") {
+TEGForm::TEGForm(Workbench& w) : NumberTool(w, "TEGForm", "ElGamal Public Key System") {
     auto field = [this](const std::string& name, const std::string& caption, int width) {
         numberField(*this, name, caption, width);
     };
@@ -49,10 +49,6 @@ TEGForm::TEGForm(Workbench& w) : Tool(w, "TEGForm", "ElGamal Public Key System")
             {"Help"},  // no action
             {"Quit", "Quit1Click", close()}};
     ephemeral = [this](const std::string& p) { return drawEphemeral(wb.random, p); };
-}
-
-std::string TEGForm::number(const std::string& f) const {
-    return parseField(f, [&] { return rsaNumber(text(f)); });
 }
 
 void TEGForm::Create1Click() {

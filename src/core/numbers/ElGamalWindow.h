@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "workbench/Tool.h"
+#include "numbers/NumberField.h"
 
 namespace qor {
 
-class TEGForm : public Tool {
+class TEGForm : public NumberTool {
 public:
     explicit TEGForm(Workbench& wb);
 
@@ -26,7 +26,6 @@ public:
     std::vector<std::string> M, Y1, Y2;
 
 private:
-    std::string number(const std::string& field) const;
     // The lines of a key file the user picks, at least `needed` of them; nothing when the
     // dialog is cancelled.
     std::vector<std::string> openKey(const char* title, size_t needed, const char* what);

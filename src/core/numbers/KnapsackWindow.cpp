@@ -18,7 +18,7 @@ constexpr const char* kPublic = "The public knapsack";
 constexpr const char* kSecret = "The secret knapsack";
 }  // namespace
 
-TKnapForm::TKnapForm(Workbench& w) : Tool(w, "TKnapForm", "Knapsack Public Key Cipher") {
+TKnapForm::TKnapForm(Workbench& w) : NumberTool(w, "TKnapForm", "Knapsack Public Key Cipher") {
     numberField(*this, "uvalue", "u", kNumberWidth);
     numberField(*this, "wvalue", "w", kNumberWidth);
     numberField(*this, "winvalue", "winv", kNumberWidth);
@@ -59,10 +59,6 @@ std::vector<std::string> TKnapForm::openFile(const char* title) {
     auto path = wb.ui().openFileName({title, "", "txt"});
     if (!path) return {};
     return readTextFile(*path);
-}
-
-std::string TKnapForm::number(const std::string& f) const {
-    return parseField(f, [&] { return rsaNumber(text(f)); });
 }
 
 void TKnapForm::OpenPublicKey1Click() {

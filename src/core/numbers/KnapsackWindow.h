@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "workbench/Tool.h"
+#include "numbers/NumberField.h"
 
 namespace qor {
 
-class TKnapForm : public Tool {
+class TKnapForm : public NumberTool {
 public:
     explicit TKnapForm(Workbench& wb);
 
@@ -23,7 +23,6 @@ public:
 private:
     // The lines of a file the user picks; nothing when the dialog is cancelled.
     std::vector<std::string> openFile(const char* title);
-    std::string number(const std::string& field) const;
 };
 
 }  // namespace qor

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "numbers/LongInt.h"
+#include "numbers/NumberField.h"
 #include "numbers/Primality.h"
 #include "workbench/Errors.h"
 #include "workbench/Registry.h"
@@ -116,10 +117,7 @@ TIntegerForm::TIntegerForm(Workbench& w) : Tool(w, "TIntegerForm", "Long Integer
 
 Component& TIntegerForm::field(const std::string& name, const std::string& caption, int width,
                                const std::string& text) {
-    Component& f = add(Kind::Edit, name, caption, text);
-    f.width = width;
-    f.monospace = true;
-    return f;
+    return numberField(*this, name, caption, width, text);
 }
 
 Component& TIntegerForm::label(const std::string& name, const std::string& text,
