@@ -591,39 +591,32 @@ ToolWindow::View ToolWindow::makeEdit(Component& comp) {
             }};
 }
 
-ToolWindow::View ToolWindow::makeSpin(Component& comp) {
+// A whole number from minimum to maximum, as a spin box or a slider shows it.
+template <class W>
+ToolWindow::View ToolWindow::makeRanged(Component& comp, W* w) {
     Component* c = &comp;
-    auto* s = new QSpinBox;
-    s->setRange(comp.minimum, comp.maximum);
-    connect(s, &QSpinBox::valueChanged, this, [this, c](int v) {
+    w->setRange(comp.minimum, comp.maximum);
+    connect(w, &W::valueChanged, this, [this, c](int v) {
         if (updating_) return;
         c->text = std::to_string(v);
         changed(*c);
     });
-    return {s, [s, c] {
-                s->setRange(c->minimum, c->maximum);
+    return {w, [w, c] {
+                w->setRange(c->minimum, c->maximum);
                 bool ok = false;
                 int v = qs(c->text).trimmed().toInt(&ok);
-                if (ok && s->value() != v) s->setValue(v);
+                if (ok && w->value() != v) w->setValue(v);
             }};
 }
 
+ToolWindow::View ToolWindow::makeSpin(Component& comp) {
+    return makeRanged(comp, new QSpinBox);
+}
+
 ToolWindow::View ToolWindow::makeSlider(Component& comp) {
-    Component* c = &comp;
     auto* s = new QSlider(Qt::Horizontal);
-    s->setRange(comp.minimum, comp.maximum);
     s->setMinimumWidth(160);
-    connect(s, &QSlider::valueChanged, this, [this, c](int v) {
-        if (updating_) return;
-        c->text = std::to_string(v);
-        changed(*c);
-    });
-    return {s, [s, c] {
-                s->setRange(c->minimum, c->maximum);
-                bool ok = false;
-                int v = qs(c->text).trimmed().toInt(&ok);
-                if (ok && s->value() != v) s->setValue(v);
-            }};
+    return makeRanged(comp, s);
 }
 
 ToolWindow::View ToolWindow::makeCheck(Component& comp) {

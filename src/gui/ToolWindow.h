@@ -79,6 +79,8 @@ private:
     // One maker per kind of component.
     View makeLabel(Component& c);
     View makeEdit(Component& c);
+    template <class W>
+    View makeRanged(Component& comp, W* w);
     View makeSpin(Component& c);
     View makeSlider(Component& c);
     View makeCheck(Component& c);

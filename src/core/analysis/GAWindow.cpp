@@ -35,9 +35,27 @@ int whole(const Tool& tool, const std::string& name, int lo, int hi) {
 
 }  // namespace
 
-void statusPanel(Component& panel, int columns) {
-    panel.monospace = true;
-    panel.width = columns;
+void addPopulationAndBest(Tool& tool) {
+    Component& pop = tool.add(Kind::Report, "ListPop", "POPULATION");
+    pop.width = 28;
+    pop.height = 14;
+    pop.monospace = true;
+    Component& best = tool.add(Kind::Edit, "BestWord", "Best Keyword:");
+    best.width = 18;
+    best.monospace = true;
+    best.background = "#ffffe1";
+}
+
+void addGenerationStatus(Tool& tool, const std::string& heading) {
+    tool.add(Kind::Label, "Label4", {}, heading).monospace = true;
+    const int split = static_cast<int>(heading.find("Best"));
+    for (const auto& [name, columns] :
+         {std::pair{"Generation", split},
+          std::pair{"Fitness", static_cast<int>(heading.size()) - split}}) {
+        Component& panel = tool.add(Kind::Status, name);
+        panel.monospace = true;
+        panel.width = columns;
+    }
 }
 
 void addGAParameters(Tool& tool) {

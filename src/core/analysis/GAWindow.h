@@ -14,8 +14,11 @@ class Workbench;
 
 // PopSize, MutRate, MaxGen and CrossRate with the defaults of GAParameters.
 void addGAParameters(Tool& tool);
-// A status panel standing under a caption of a monospaced heading that is `columns` wide.
-void statusPanel(Component& panel, int columns);
+// The population list "ListPop" and the best keyword "BestWord".
+void addPopulationAndBest(Tool& tool);
+// The heading "Label4" over the status panels "Generation" and "Fitness", each panel as
+// many columns wide as its caption in the heading, so that it stands under it.
+void addGenerationStatus(Tool& tool, const std::string& heading);
 // The four fields, checked against the windows' ranges.
 GAParameters readGAParameters(const Tool& tool);
 // "Centiban.txt" in StartDir (whatever folder a file dialog last chose), read afresh.

@@ -13,29 +13,17 @@ namespace qor {
 
 namespace {
 constexpr const char* kAlphabet = "a b c d e f g h i j k l m n o p q r s t u v w x y z ";
-constexpr const char* kInfo = "#ffffe1";
 }  // namespace
 
 TGA_KWform::TGA_KWform(Workbench& w)
     : Tool(w, "TGA_KWform", "Genetic Algorithm for Keyword Systems") {
     addGAParameters(*this);
-    Component& pop = add(Kind::Report, "ListPop", "POPULATION");
-    pop.width = 28;
-    pop.height = 14;
-    pop.monospace = true;
-    Component& best = add(Kind::Edit, "BestWord", "Best Keyword:");
-    best.width = 18;
-    best.monospace = true;
-    best.background = kInfo;
+    addPopulationAndBest(*this);
     add(Kind::Label, "Label5", {}, kAlphabet).monospace = true;
     Component& key = add(Kind::Label, "BestKey", {}, kAlphabet);
     key.monospace = true;
     key.hint = "The cipher alphabet of the best keyword: the cipher letter under each plain letter";
-    Component& heading = add(Kind::Label, "Label4", {}, "Generation            Best Fitness  ");
-    heading.monospace = true;
-    // Each panel as many columns as its caption in the heading, so it stands under it.
-    statusPanel(add(Kind::Status, "Generation"), 22);
-    statusPanel(add(Kind::Status, "Fitness"), 14);
+    addGenerationStatus(*this, "Generation            Best Fitness  ");
 
     layout = column({row({column({group(" Set Parameters  ", {item("PopSize"), item("MutRate"),
                                                               item("MaxGen"), item("CrossRate")}),

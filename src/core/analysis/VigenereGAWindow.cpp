@@ -23,14 +23,7 @@ TGA_Vform::TGA_Vform(Workbench& w)
     Component& type = add(Kind::Radio, "CipherType", "Cipher Type");
     type.items = {"Vigenere", "AutoKey - Cipher", "AutoKey - Plain"};
     type.index = static_cast<int>(GACipher::Vigenere);
-    Component& pop = add(Kind::Report, "ListPop", "POPULATION");
-    pop.width = 28;
-    pop.height = 14;
-    pop.monospace = true;
-    Component& best = add(Kind::Edit, "BestWord", "Best Keyword:");
-    best.width = 18;
-    best.monospace = true;
-    best.background = kInfo;
+    addPopulationAndBest(*this);
     Component& fit = add(Kind::Edit, "BestFit", "Best Fitness:");
     fit.width = 9;
     fit.monospace = true;
@@ -40,11 +33,7 @@ TGA_Vform::TGA_Vform(Workbench& w)
     history.height = 8;
     history.monospace = true;
     history.rich = true;
-    Component& heading =
-        add(Kind::Label, "Label4", {}, "Generation                 Best Fitness  ");
-    heading.monospace = true;
-    statusPanel(add(Kind::Status, "Generation"), 27);
-    statusPanel(add(Kind::Status, "Fitness"), 14);
+    addGenerationStatus(*this, "Generation                 Best Fitness  ");
     printTitle = "Best Keyword History";
 
     layout = column({row({column({group(" Set Parameters  ", {item("PopSize"), item("MutRate"),
