@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 
+#include "TestText.h"
 #include "TestWorkbench.h"
 #include "ciphers/classical/Multiliteral.h"
 #include "ciphers/classical/Shift.h"
@@ -18,11 +19,7 @@
 namespace qor {
 namespace {
 
-std::string joined(const std::vector<std::string>& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l;
-    return s;
-}
+using test::joined;
 
 // The letters of source lines first..first+count-1.
 std::string sourceLetters(const std::vector<std::string>& text, size_t first, size_t count) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "TestText.h"
 #include "TestWorkbench.h"
 #include "workbench/Errors.h"
 #include "workbench/TextFile.h"
@@ -12,19 +13,10 @@
 namespace qor {
 namespace {
 
+using test::allBytes;
+using test::joined;
+
 using Lines = std::vector<std::string>;
-
-std::string allBytes() {
-    std::string s;
-    for (int c = 0; c < 256; ++c) s.push_back(static_cast<char>(c));
-    return s;
-}
-
-std::string joined(const Lines& lines) {
-    std::string s;
-    for (const auto& l : lines) s += l;
-    return s;
-}
 
 std::vector<std::string> words(const Lines& lines) {
     std::vector<std::string> out;

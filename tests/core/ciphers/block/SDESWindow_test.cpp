@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "TestText.h"
 #include "TestWorkbench.h"
 #include "mainwindow/TextForms.h"
 #include "workbench/Errors.h"
@@ -10,11 +11,7 @@
 namespace qor {
 namespace {
 
-std::string allBytes() {
-    std::string s;
-    for (int c = 0; c < 256; ++c) s += static_cast<char>(c);
-    return s;
-}
+using test::allBytes;
 
 class SDESWindowTest : public test::WorkbenchTest {
 protected:

@@ -4,17 +4,14 @@
 
 #include <stdexcept>
 
+#include "TestText.h"
 #include "mainwindow/TextForms.h"
 #include "workbench/Errors.h"
 
 namespace qor {
 namespace {
 
-std::string allBytes() {
-    std::string s;
-    for (int c = 0; c < 256; ++c) s += static_cast<char>(c);
-    return s;
-}
+using test::allBytes;
 
 // The textbook example: key 1010000010 (642) gives the subkeys 10100100 and 01000011.
 TEST(SDESTest, TextbookKeyScheduleShowsEveryStep) {

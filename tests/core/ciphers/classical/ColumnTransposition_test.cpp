@@ -2,19 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "TestText.h"
 #include "workbench/Errors.h"
 
 namespace qor {
 namespace {
 
+using test::joined;
+
 using Ranks = std::vector<int>;
 using Lines = std::vector<std::string>;
-
-std::string joined(const Lines& rows) {
-    std::string s;
-    for (const auto& r : rows) s += r;
-    return s;
-}
 
 TEST(ColumnTranspositionTest, RanksNumberEqualLettersLeftToRight) {
     EXPECT_EQ(columnRanks("cab"), (Ranks{3, 1, 2}));
