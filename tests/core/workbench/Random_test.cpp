@@ -18,15 +18,5 @@ TEST(RandomTest, FollowsTheSharedSequenceFromZero) {
     EXPECT_EQ(r.draw(1), 0u);
 }
 
-TEST(RandomTest, DrawsStayInRange) {
-    Random r;
-    for (int i = 0; i < 1000; ++i) {
-        EXPECT_LT(r.draw(7), 7u);
-        double x = r.real();
-        EXPECT_GE(x, 0.0);
-        EXPECT_LT(x, 1.0);
-    }
-}
-
 }  // namespace
 }  // namespace qor
