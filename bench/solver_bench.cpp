@@ -315,16 +315,22 @@ int main(int argc, char** argv) {
                 const Case c = k.make(g, text.substr(0, std::min<size_t>(200, text.size())));
                 const auto t0 = std::chrono::steady_clock::now();
                 const auto ranking =
-                    rankFamilies(cipherStats({c.cipher}, model.letterFrequencies()));
+                    rankFamilies(cipherStats({c.cipher}, model.letterFrequencies(), &model));
                 times.push_back(
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
                 bool ok = !ranking.empty() && ranking.front().kind.rfind(k.expect, 0) == 0;
                 // A periodic key's period must come out right too.
                 if (ok && std::string(k.expect) == "Periodic")
-                    ok = ranking.front().period > 0 &&
-                         c.key.size() % static_cast<size_t>(ranking.front().period) == 0 &&
-                         static_cast<size_t>(ranking.front().period) <= c.key.size();
+                    ok = static_cast<size_t>(ranking.front().period) == c.key.size();
                 right += ok;
+                if (!ok && std::getenv("SOLVER_BENCH_VERBOSE")) {
+                    std::fprintf(stderr, "%s set %d text %d: key %s, ranked first %s\n", k.name,
+                                 set, t, c.key.c_str(),
+                                 ranking.empty() ? "nothing" : ranking.front().kind.c_str());
+                    for (const auto& r : ranking)
+                        std::fprintf(stderr, "  %.3f %s: %s\n", r.likelihood, r.kind.c_str(),
+                                     r.because.c_str());
+                }
             }
             total += right;
             per += (per.empty() ? "" : ", ") + std::to_string(right);

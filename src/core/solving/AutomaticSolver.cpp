@@ -22,7 +22,7 @@ SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optiona
                              const QuadgramModel& model, const SolveOptions& options,
                              const SolveHooks& hooks) {
     SolveOutcome out;
-    out.stats = cipherStats(lines, model.letterFrequencies());
+    out.stats = cipherStats(lines, model.letterFrequencies(), &model);
     out.ranking = rankFamilies(out.stats);
     std::string all;
     for (const auto& l : lines) all += l;

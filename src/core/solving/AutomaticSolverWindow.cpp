@@ -91,7 +91,7 @@ AutomaticSolverWindow::AutomaticSolverWindow(Workbench& w)
 
 void AutomaticSolverWindow::IdentifyClick() {
     const auto model = wb.quadgrams();
-    const CipherStats s = cipherStats(wb.cipher.lines(), model->letterFrequencies());
+    const CipherStats s = cipherStats(wb.cipher.lines(), model->letterFrequencies(), model.get());
     if (s.symbols == 0) throw UserError("The ciphertext pane is empty.");
     std::vector<std::string> lines = statsReport(s);
     for (auto& l : rankingLines(rankFamilies(s))) lines.push_back(l);

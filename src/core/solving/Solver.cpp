@@ -77,7 +77,7 @@ std::uint8_t mod26(int v) {
 class Incremental {
 public:
     Incremental(const QuadgramModel& m, Letters plain)
-        : m_(m), t_(m.table()), p_(std::move(plain)), stamp_(p_.size(), 0) {
+        : m_(&m), t_(m.table()), p_(std::move(plain)), stamp_(p_.size(), 0) {
         total_ = p_.size() < 4 ? 0 : m.score(p_);
     }
     const Letters& plain() const { return p_; }
@@ -100,7 +100,7 @@ public:
         }
     }
     double sumCollected() const {
-        double s = opening_ && p_.size() >= 4 ? m_.startLogp(p_[0], p_[1], p_[2]) : 0.0;
+        double s = opening_ && p_.size() >= 4 ? m_->startLogp(p_[0], p_[1], p_[2]) : 0.0;
         for (int i : starts_) {
             const std::uint8_t* q = &p_[static_cast<size_t>(i)];
             s += t_[((q[0] * 26 + q[1]) * 26 + q[2]) * 26 + q[3]];
@@ -109,7 +109,7 @@ public:
     }
 
 private:
-    const QuadgramModel& m_;
+    const QuadgramModel* m_;
     const float* t_;
     Letters p_;
     bool opening_ = false;
@@ -301,20 +301,11 @@ Solution solveSubstitution(Search& s) {
     std::vector<int> present;
     for (int y = 0; y < 26; ++y)
         if (used[static_cast<size_t>(y)]) present.push_back(y);
-    int sameBest = 0;
+    using Key = std::array<std::uint8_t, 26>;
     std::vector<int> positions;
-    // Fresh starts until the best has come back three times; a text that never settles
-    // (another family, or too short) gives up after a bounded number.
-    const int maxRestarts = n >= 100 ? 400 : 1500;
-    for (int restart = 0; restart < maxRestarts && !s.stopNow(); ++restart) {
-        std::array<std::uint8_t, 26> d{};
-        std::vector<std::uint8_t> perm(26);
-        std::iota(perm.begin(), perm.end(), 0);
-        s.rng.shuffle(perm);
-        for (size_t y = 0; y < 26; ++y) d[y] = perm[y];
-        Letters plain(c.size());
-        for (size_t i = 0; i < c.size(); ++i) plain[i] = d[c[i]];
-        Incremental inc(s.model, plain);
+    // Steepest ascent over swaps of two key letters; only the quadgrams that touch the
+    // swapped letters are rescored.
+    auto climb = [&](Key& d, Incremental& inc) {
         bool improved = true;
         while (improved && !s.stopNow()) {
             improved = false;
@@ -343,13 +334,52 @@ Solution solveSubstitution(Search& s) {
                     }
                 }
         }
-        const double score = s.model.score(inc.plain());
+        return s.model.score(inc.plain());
+    };
+    auto decipher = [&](const Key& d) {
+        Letters plain(c.size());
+        for (size_t i = 0; i < c.size(); ++i) plain[i] = d[c[i]];
+        return plain;
+    };
+    // Short texts have many local optima with narrow basins, so each fresh start is followed
+    // by kicks: a few random swaps, a new climb, kept when it scores no worse. The search
+    // ends when the best has come back from several fresh starts; a text that never settles
+    // (another family, or too short) gives up after a bounded number.
+    const int kicks = n >= 150 ? 10 : n >= 80 ? 30 : 60;
+    const int settle = n >= 150 ? 3 : 4;
+    const int maxRestarts = n >= 100 ? 400 : 600;
+    int sameBest = 0;
+    for (int restart = 0; restart < maxRestarts && !s.stopNow(); ++restart) {
+        Key d{};
+        std::vector<std::uint8_t> perm(26);
+        std::iota(perm.begin(), perm.end(), 0);
+        s.rng.shuffle(perm);
+        for (size_t y = 0; y < 26; ++y) d[y] = perm[y];
+        Incremental inc(s.model, decipher(d));
+        double score = climb(d, inc);
+        for (int k = 0; k < kicks && !s.stopNow(); ++k) {
+            Key e = d;
+            const int swaps = 2 + s.rng.below(2);
+            for (int j = 0; j < swaps; ++j) {
+                const int x =
+                    present[static_cast<size_t>(s.rng.below(static_cast<int>(present.size())))];
+                const int y = s.rng.below(26);
+                std::swap(e[static_cast<size_t>(x)], e[static_cast<size_t>(y)]);
+            }
+            Incremental kicked(s.model, decipher(e));
+            const double sc = climb(e, kicked);
+            if (sc >= score - 1e-9) {
+                score = sc;
+                d = e;
+                inc = std::move(kicked);
+            }
+        }
         if (score > s.best.score + 1e-6) {
             s.offer(substitutionSolution(s, d, used, inc.plain(), score));
             sameBest = 1;
         } else if (score > s.best.score - 1e-6) {
             // The same best again from a fresh start: the search has most likely found it.
-            if (++sameBest >= 3) break;
+            if (++sameBest >= settle) break;
         }
     }
     return s.finish();
@@ -442,12 +472,12 @@ PeriodResult climbPeriod(Search& s, Family f, int L, int restarts) {
     PeriodResult best;
     std::vector<std::vector<int>> cols;
     for (int j = 0; j < L; ++j) cols.push_back(columnPositions(f, c.size(), L, j));
-    const bool autokey = f == Family::AutokeyPlain || f == Family::AutokeyCipher;
     for (int r = 0; r < restarts && !s.stopNow(); ++r) {
         std::vector<int> key(static_cast<size_t>(L));
         for (int j = 0; j < L; ++j)
-            key[static_cast<size_t>(j)] =
-                (r == 0 && !autokey) ? frequencyGuess(f, s, L, j) : s.rng.below(26);
+            key[static_cast<size_t>(j)] = (r == 0 && f != Family::AutokeyCipher)
+                                              ? frequencyGuess(f, s, L, j)
+                                              : s.rng.below(26);
         Letters plain(c.size());
         if (f == Family::AutokeyCipher)
             for (size_t i = static_cast<size_t>(L); i < c.size(); ++i)
@@ -680,32 +710,61 @@ struct OrderResult {
     double score = -1e300;
 };
 
-// Column orders to start from when the rows are full: chains of columns, each followed by
-// the column whose letters most often follow its letters in English, from every first column.
+// Column orders to start from when the rows are full: a beam search that lays the columns
+// down left to right, each partial order judged by the quadgrams of its rows, so the
+// letters of neighbouring columns must read on across all rows at once.
 std::vector<std::vector<int>> columnChains(Search& s, int w) {
     const size_t n = s.cipher.size(), W = static_cast<size_t>(w);
     std::vector<std::vector<int>> out;
-    if (n % W != 0) return out;
+    if (n % W != 0 || W > 32) return out;
     const size_t rows = n / W;
-    std::vector<double> adj(W * W, 0);
-    for (size_t a = 0; a < W; ++a)
-        for (size_t b = 0; b < W; ++b)
-            for (size_t r = 0; r < rows; ++r)
-                adj[a * W + b] += s.model.bigram(s.cipher[a * rows + r], s.cipher[b * rows + r]);
-    for (size_t first = 0; first < W; ++first) {
-        std::vector<bool> used(W, false);
+    const float* t = s.model.table();
+    // block b, row r: the letter at cipher position b * rows + r
+    auto at = [&](size_t b, size_t r) { return static_cast<int>(s.cipher[b * rows + r]); };
+    struct Partial {
+        std::vector<std::uint8_t> seq;  // cipher blocks in plaintext column order
+        std::uint32_t used = 0;
+        double score = 0;
+    };
+    std::vector<Partial> beam;
+    for (size_t b = 0; b < W; ++b) beam.push_back({{static_cast<std::uint8_t>(b)}, 1u << b, 0.0});
+    const size_t width = 1500;
+    for (size_t k = 1; k < W && !s.stopNow(); ++k) {
+        std::vector<Partial> next;
+        next.reserve(beam.size() * W);
+        for (const Partial& p : beam)
+            for (size_t b = 0; b < W; ++b) {
+                if (p.used & (1u << b)) continue;
+                double add = 0;
+                for (size_t r = 0; r < rows; ++r) {
+                    const int x = at(b, r);
+                    const int c1 = at(p.seq[k - 1], r);
+                    if (k == 1) {
+                        add += s.model.bigram(c1, x);
+                    } else if (k == 2) {
+                        add += s.model.startLogp(at(p.seq[0], r), c1, x) -
+                               s.model.bigram(at(p.seq[0], r), c1);
+                    } else {
+                        const int c3 = at(p.seq[k - 3], r), c2 = at(p.seq[k - 2], r);
+                        add += t[((c3 * 26 + c2) * 26 + c1) * 26 + x];
+                    }
+                }
+                ++s.keys;
+                Partial q{p.seq, p.used | (1u << b), p.score + add};
+                q.seq.push_back(static_cast<std::uint8_t>(b));
+                next.push_back(std::move(q));
+            }
+        const size_t keep = std::min(width, next.size());
+        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep),
+                          next.end(),
+                          [](const Partial& a, const Partial& b) { return a.score > b.score; });
+        next.resize(keep);
+        beam = std::move(next);
+    }
+    for (size_t i = 0; i < beam.size() && out.size() < 8; ++i) {
+        if (beam[i].seq.size() != W) break;
         std::vector<int> key(W);
-        size_t cur = first;
-        used[cur] = true;
-        key[cur] = 0;
-        for (size_t pos = 1; pos < W; ++pos) {
-            size_t next = W;
-            for (size_t b = 0; b < W; ++b)
-                if (!used[b] && (next == W || adj[cur * W + b] > adj[cur * W + next])) next = b;
-            used[next] = true;
-            key[next] = static_cast<int>(pos);  // block `next` is the column at `pos`
-            cur = next;
-        }
+        for (size_t pos = 0; pos < W; ++pos) key[beam[i].seq[pos]] = static_cast<int>(pos);
         out.push_back(std::move(key));
     }
     return out;
