@@ -18,6 +18,15 @@ std::string oppositeKey(const std::string& key) {
 
 }  // namespace
 
+std::string triedText(const std::vector<Family>& tried) {
+    std::string out;
+    for (size_t i = 0; i < tried.size(); ++i) {
+        if (i > 0) out += i + 1 == tried.size() ? " and " : ", ";
+        out += familyName(tried[i]);
+    }
+    return out;
+}
+
 SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optional<Family> family,
                              const QuadgramModel& model, const SolveOptions& options,
                              const SolveHooks& hooks) {
@@ -75,6 +84,7 @@ SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optiona
             hf.improved = [&](const Solution& s) {
                 if (s.score > best.score && hooks.improved) hooks.improved(s);
             };
+            out.tried.push_back(f);
             Solution s = solve(f, cipher, model, o, hf);
             keys += s.keysTried;
             if (s.found() && s.score > best.score + 1e-9) best = s;
@@ -115,9 +125,9 @@ SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optiona
             static_cast<int>(n), familyName(best.family), std::ceil(unicity));
     } else if (!readsAsEnglish(best)) {
         out.message = format(
-            "No key made the text read as English (best %.2f a letter; English is "
+            "No key made the text read as English: tried %s (best %.2f a letter; English is "
             "about -0.85). The text may be of another family, or too short.",
-            best.perQuadgram);
+            triedText(out.tried).c_str(), best.perQuadgram);
     } else {
         out.trusted = true;
         out.message =

@@ -713,14 +713,18 @@ struct OrderResult {
 // Column orders to start from when the rows are full: a beam search that lays the columns
 // down left to right, each partial order judged by the quadgrams of its rows, so the
 // letters of neighbouring columns must read on across all rows at once.
-std::vector<std::vector<int>> columnChains(Search& s, int w) {
+// A permutation is the same search with the blocks as rows: letter j of every block is a
+// column.
+std::vector<std::vector<int>> columnChains(Search& s, int w, bool blocks) {
     const size_t n = s.cipher.size(), W = static_cast<size_t>(w);
     std::vector<std::vector<int>> out;
     if (n % W != 0 || W > 32) return out;
     const size_t rows = n / W;
     const float* t = s.model.table();
-    // block b, row r: the letter at cipher position b * rows + r
-    auto at = [&](size_t b, size_t r) { return static_cast<int>(s.cipher[b * rows + r]); };
+    // column b, row r
+    auto at = [&](size_t b, size_t r) {
+        return static_cast<int>(blocks ? s.cipher[r * W + b] : s.cipher[b * rows + r]);
+    };
     struct Partial {
         std::vector<std::uint8_t> seq;  // cipher blocks in plaintext column order
         std::uint32_t used = 0;
@@ -817,7 +821,25 @@ OrderResult climbOrder(Search& s, int w, int restarts, Decipher decipher,
     return best;
 }
 
-Solution orderSolution(Family f, const OrderResult& r) {
+// A block rule that repeats a shorter one block by block is that shorter rule (when the
+// text is whole blocks of both, so that both decipher it alike).
+OrderResult shortestRule(OrderResult r) {
+    const size_t b = r.key.size(), n = r.plain.size();
+    for (size_t d = 2; d < b; ++d) {
+        if (b % d != 0 || n % d != 0 || n % b != 0) continue;
+        bool repeats = true;
+        for (size_t j = d; j < b && repeats; ++j)
+            repeats = r.key[j] == r.key[j % d] + static_cast<int>(j / d * d);
+        if (repeats) {
+            r.key.resize(d);
+            break;
+        }
+    }
+    return r;
+}
+
+Solution orderSolution(Family f, const OrderResult& found) {
+    const OrderResult r = f == Family::Permutation ? shortestRule(found) : found;
     Solution c;
     c.family = f;
     c.period = static_cast<int>(r.key.size());
@@ -867,20 +889,20 @@ Solution solveOrders(Search& s, Family f) {
             for (int b = 2; b <= std::min(s.opt.maxBlock, n); ++b) sizes.push_back(b);
     }
     std::vector<int> tried(static_cast<size_t>(std::max(s.opt.maxWidth, s.opt.maxBlock) + 1), 0);
-    auto run = [&](int w, int restarts) {
+    auto run = [&](int w, int restarts, std::vector<std::vector<int>> seeds) {
+        // The first climbs of a size start from its best column chains.
+        if (tried[static_cast<size_t>(w)] == 0)
+            seeds = columnChains(s, w, f == Family::Permutation);
+        tried[static_cast<size_t>(w)] += restarts;
         if (f == Family::ColumnTransposition) {
-            // The first climbs of a width start from its best column chains.
-            auto chains = tried[static_cast<size_t>(w)] == 0 ? columnChains(s, w)
-                                                             : std::vector<std::vector<int>>{};
-            tried[static_cast<size_t>(w)] += restarts;
             return climbOrder(
                 s, w, restarts,
                 [&](const std::vector<int>& k, Letters& p) { decipherColumns(s.cipher, k, p); },
-                chains);
+                seeds);
         }
-        return climbOrder(s, w, restarts, [&](const std::vector<int>& k, Letters& p) {
-            decipherBlocks(s.cipher, k, p);
-        });
+        return climbOrder(
+            s, w, restarts,
+            [&](const std::vector<int>& k, Letters& p) { decipherBlocks(s.cipher, k, p); }, seeds);
     };
     // A first look at every size, then the search goes on where the text reads best.
     auto search = [&](const std::vector<int>& candidates) {
@@ -890,27 +912,39 @@ Solution solveOrders(Search& s, Family f) {
         for (int w : candidates) {
             if (s.stopNow()) break;
             OrderResult r = run(
-                w, f == Family::ColumnTransposition && s.cipher.size() % static_cast<size_t>(w) == 0
-                       ? 4
-                       : 2);
+                w,
+                f == Family::ColumnTransposition && s.cipher.size() % static_cast<size_t>(w) == 0
+                    ? 4
+                    : 2,
+                {});
             ranked.emplace_back(r.score, w);
             bestOf[static_cast<size_t>(w)] = r;
             s.offer(orderSolution(f, r));
         }
         std::sort(ranked.rbegin(), ranked.rend());
         if (ranked.size() > 6) ranked.resize(6);
-        // Until the leading sizes settle on a text that reads as English, or time is up.
+        // Until the size that reads best settles on a text that reads as English, or time is
+        // up. While nothing reads as English every other climb starts afresh; otherwise each
+        // starts from the size's best with a few moves made, and a best that such a kick
+        // comes back to twice running is most likely the end.
+        int settled = 0;
         for (int round = 0; (round < 40 || !readsAsEnglish(s.best)) && !s.stopNow(); ++round) {
-            bool allSettled = true;
+            bool bestAgain = false;
             for (auto& [fit, w] : ranked) {
-                OrderResult r = run(w, 1);
                 OrderResult& b = bestOf[static_cast<size_t>(w)];
-                if (std::abs(r.score - b.score) > 1e-6) allSettled = false;
+                std::vector<std::vector<int>> seeds;
+                if (!b.key.empty() && (readsAsEnglish(s.best) || round % 2 == 0)) {
+                    std::vector<int> k = b.key;
+                    for (int j = 0; j < 2; ++j) randomMove(s.rng, k);
+                    seeds.push_back(std::move(k));
+                }
+                const OrderResult r = run(w, 1, std::move(seeds));
+                if (w == s.best.period && std::abs(r.score - b.score) <= 1e-6) bestAgain = true;
                 if (r.score > b.score) b = r;
                 s.offer(orderSolution(f, r));
             }
-            // Every leading size found its best a second time: the search has most likely ended.
-            if (allSettled && round >= 1 && readsAsEnglish(s.best)) break;
+            settled = bestAgain ? settled + 1 : 0;
+            if (settled >= 2 && readsAsEnglish(s.best)) break;
         }
     };
     search(sizes);
