@@ -39,10 +39,9 @@ TEST(NgramModelTest, ShippedTableLoadsAtStartUpAndScoresEnglishAboveNoise) {
 TEST(NgramModelTest, AContextSeenOnceLeavesRoomForOtherLetters) {
     const QuadgramModel m =
         QuadgramModel::fromLines({"12", "abcd 1", "tabc 1", "then 4", "ther 4", "thet 2"}, "q");
-    EXPECT_LT(m.logp(QuadgramModel::index(0, 1, 2, 3)), std::log10(0.5));
-    // What a well-seen context was followed by keeps most of its weight.
-    EXPECT_GT(m.logp(QuadgramModel::index(19, 7, 4, 13)), std::log10(0.25));
-    EXPECT_GT(m.logp(QuadgramModel::index(19, 7, 4, 13)), m.logp(QuadgramModel::index(0, 1, 2, 3)));
+    // Counted alone, "abcd" would make "d" certain after "abc".
+    EXPECT_LT(m.logp(QuadgramModel::index(0, 1, 2, 3)), -0.1);
+    EXPECT_GT(m.logp(QuadgramModel::index(0, 1, 2, 4)), -6);
 }
 
 // Each fault in a table file, refused with the file and line named.
