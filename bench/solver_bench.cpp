@@ -24,9 +24,11 @@
 #include <vector>
 
 #include "analysis/KeyGA.h"
+#include "ciphers/classical/ADFGVX.h"
 #include "ciphers/classical/Affine.h"
 #include "ciphers/classical/AutoKey.h"
 #include "ciphers/classical/ColumnTransposition.h"
+#include "ciphers/classical/Homophonic.h"
 #include "ciphers/classical/Permutation.h"
 #include "ciphers/classical/Playfair.h"
 #include "ciphers/classical/PlayfairSquare.h"
@@ -158,6 +160,37 @@ Case affine(std::mt19937_64& g, const std::string& p) {
 Case variant(std::mt19937_64& g, const std::string& p) {
     const std::string k = keyword(g, 3, 12);
     return {vigenereDecipher(p, k), p, k};
+}
+// The kinds told apart by their symbols alone.
+Case bits(std::mt19937_64&, const std::string& p) {
+    std::string c;
+    for (char ch : p) {
+        if (!c.empty()) c += ' ';
+        for (int b = 7; b >= 0; --b) c += ((ch >> b) & 1) ? '1' : '0';
+    }
+    return {c, p, {}};
+}
+Case polybius(std::mt19937_64& g, const std::string& p) {
+    std::string square = "abcdefghiklmnopqrstuvwxyz";
+    std::shuffle(square.begin(), square.end(), g);
+    std::string c;
+    for (char ch : p) {
+        const size_t at = square.find(ch == 'j' ? 'i' : ch);
+        c += std::to_string(at / 5 + 1) + std::to_string(at % 5 + 1) + ' ';
+    }
+    return {c, p, {}};
+}
+Case homophonic(std::mt19937_64& g, const std::string& p) {
+    const std::uint64_t seed = g();
+    Random rng([seed] { return seed; });
+    std::string c;
+    for (const std::string& line : homophonicEncipher(p, homophonicKey(keyword(g, 4, 10)), rng))
+        c += line + ' ';
+    return {c, p, {}};
+}
+Case adfgvx(std::mt19937_64& g, const std::string& p) {
+    const std::string k = keyword(g, 5, 10);
+    return {adfgvxEncipher(p, adfgvxSquare(keyword(g, 5, 10)), columnRanks(k)), p, {}};
 }
 Case permutation(std::mt19937_64& g, const std::string& p) {
     const int b = between(g, 2, 10);
@@ -375,6 +408,10 @@ int main(int argc, char** argv) {
                  playfairEncipher(p, PlayfairSquare::fromKeyword(keyword(g, 5, 12))), p, {}};
          },
          "Playfair"},
+        {"Polybius square, digits", polybius, "Polybius square form (digits"},
+        {"ADFGVX", adfgvx, "Polybius square form (ADFGVX"},
+        {"homophonic numbers", homophonic, "Homophonic numbers"},
+        {"bit string", bits, "Bit string"},
     };
     std::printf(
         "\n| identification, 200 letters | right first per seed set (of %d) | right first | median "
