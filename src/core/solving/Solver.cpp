@@ -345,9 +345,10 @@ Solution solveSubstitution(Search& s) {
     // by kicks: a few random swaps, a new climb, kept when it scores no worse. The search
     // ends when the best has come back from several fresh starts; a text that never settles
     // (another family, or too short) gives up after a bounded number.
-    const int kicks = n >= 150 ? 10 : n >= 80 ? 30 : 60;
-    const int settle = n >= 150 ? 3 : 4;
-    const int maxRestarts = n >= 100 ? 400 : 600;
+    // (Below 40 letters no answer is trusted anyway: plain fresh starts, as cheap as they go.)
+    const int kicks = n >= 150 ? 10 : n >= 80 ? 30 : n >= 40 ? 60 : 0;
+    const int settle = n >= 150 || n < 40 ? 3 : 4;
+    const int maxRestarts = n >= 100 ? 400 : n >= 40 ? 600 : 1500;
     int sameBest = 0;
     for (int restart = 0; restart < maxRestarts && !s.stopNow(); ++restart) {
         Key d{};
@@ -932,6 +933,10 @@ Solution solveOrders(Search& s, Family f) {
             bool bestAgain = false;
             for (auto& [fit, w] : ranked) {
                 OrderResult& b = bestOf[static_cast<size_t>(w)];
+                // Once a size reads as English, sizes far below it are not worth more climbs.
+                if (readsAsEnglish(s.best) && w != s.best.period &&
+                    b.score < s.best.score - 0.3 * static_cast<double>(s.cipher.size()))
+                    continue;
                 std::vector<std::vector<int>> seeds;
                 if (!b.key.empty() && (readsAsEnglish(s.best) || round % 2 == 0)) {
                     std::vector<int> k = b.key;
