@@ -47,6 +47,22 @@ SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optiona
         out.message = "There are too few letters to solve.";
         return out;
     }
+    const double n = static_cast<double>(cipher.size());
+    auto tooShort = [&](Family f, int period) {
+        const double unicity = unicityDistance(f, period);
+        if (n >= unicity) return false;
+        out.message = format(
+            "Only %d letters: below the unicity distance of %s (about %.0f letters), "
+            "several keys give text that reads as English, so no solution is given.",
+            static_cast<int>(n), familyName(f), std::ceil(unicity));
+        return true;
+    };
+    // A family without a period is too short to solve before any search: say so at once.
+    if (family &&
+        (*family == Family::Substitution || *family == Family::Shift ||
+         *family == Family::Affine) &&
+        tooShort(*family, 0))
+        return out;
     const auto started = std::chrono::steady_clock::now();
     auto left = [&] {
         return options.seconds -
@@ -114,15 +130,10 @@ SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optiona
         }
     }
     out.solution = best;
-    const double n = static_cast<double>(cipher.size());
-    const double unicity = unicityDistance(best.family, best.period);
     if (!best.found()) {
         out.message = stopped ? "Stopped before any key was tried." : "No key was found.";
-    } else if (n < unicity) {
-        out.message = format(
-            "Only %d letters: below the unicity distance of %s (about %.0f letters), "
-            "several keys give text that reads as English, so no solution is given.",
-            static_cast<int>(n), familyName(best.family), std::ceil(unicity));
+    } else if (tooShort(best.family, best.period)) {
+        // The message says why.
     } else if (!readsAsEnglish(best)) {
         out.message = format(
             "No key made the text read as English: tried %s (best %.2f a letter; English is "
