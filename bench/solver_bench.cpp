@@ -24,14 +24,17 @@
 #include <vector>
 
 #include "analysis/KeyGA.h"
+#include "ciphers/classical/ADFGVX.h"
 #include "ciphers/classical/Affine.h"
 #include "ciphers/classical/AutoKey.h"
 #include "ciphers/classical/ColumnTransposition.h"
+#include "ciphers/classical/Homophonic.h"
 #include "ciphers/classical/Permutation.h"
 #include "ciphers/classical/Playfair.h"
 #include "ciphers/classical/PlayfairSquare.h"
 #include "ciphers/classical/Substitution.h"
 #include "ciphers/classical/Vigenere.h"
+#include "solving/AutomaticSolver.h"
 #include "solving/Identify.h"
 #include "solving/NgramModel.h"
 #include "solving/Solver.h"
@@ -147,6 +150,48 @@ Case columns(std::mt19937_64& g, const std::string& p) {
     for (int i = 0; i < w; ++i) kw += static_cast<char>('a' + g() % 26);
     return {columnEncipher(p, columnRanks(kw), 'q'), p, {}};
 }
+Case shift(std::mt19937_64& g, const std::string& p) {
+    return {substitute({p}, affineTable(1, between(g, 1, 25)))[0], p, {}};
+}
+Case affine(std::mt19937_64& g, const std::string& p) {
+    const int as[] = {3, 5, 7, 9, 11, 15, 17, 19, 21, 23, 25};
+    return {substitute({p}, affineTable(as[g() % 11], between(g, 0, 25)))[0], p, {}};
+}
+Case variant(std::mt19937_64& g, const std::string& p) {
+    const std::string k = keyword(g, 3, 12);
+    return {vigenereDecipher(p, k), p, k};
+}
+// The kinds told apart by their symbols alone.
+Case bits(std::mt19937_64&, const std::string& p) {
+    std::string c;
+    for (char ch : p) {
+        if (!c.empty()) c += ' ';
+        for (int b = 7; b >= 0; --b) c += ((ch >> b) & 1) ? '1' : '0';
+    }
+    return {c, p, {}};
+}
+Case polybius(std::mt19937_64& g, const std::string& p) {
+    std::string square = "abcdefghiklmnopqrstuvwxyz";
+    std::shuffle(square.begin(), square.end(), g);
+    std::string c;
+    for (char ch : p) {
+        const size_t at = square.find(ch == 'j' ? 'i' : ch);
+        c += std::to_string(at / 5 + 1) + std::to_string(at % 5 + 1) + ' ';
+    }
+    return {c, p, {}};
+}
+Case homophonic(std::mt19937_64& g, const std::string& p) {
+    const std::uint64_t seed = g();
+    Random rng([seed] { return seed; });
+    std::string c;
+    for (const std::string& line : homophonicEncipher(p, homophonicKey(keyword(g, 4, 10)), rng))
+        c += line + ' ';
+    return {c, p, {}};
+}
+Case adfgvx(std::mt19937_64& g, const std::string& p) {
+    const std::string k = keyword(g, 5, 10);
+    return {adfgvxEncipher(p, adfgvxSquare(keyword(g, 5, 10)), columnRanks(k)), p, {}};
+}
 Case permutation(std::mt19937_64& g, const std::string& p) {
     const int b = between(g, 2, 10);
     std::vector<int> rule(static_cast<size_t>(b));
@@ -191,6 +236,70 @@ std::string runGA(Engine e, const std::string& cipher, std::uint64_t seed) {
     const VigenereScorer scorer(scores, cipher, GACipher::Vigenere);
     const GAResult r = runVigenereGA(scorer, p, GAMode::GAWithLocalSearch, rng);
     return vigenereDecipher(cipher, r.best.keyword());
+}
+
+// Telling apart by trial solving what the statistics cannot: the whole job of the window,
+// family not given. Right first: the family the solver names is the one used (for the
+// keyword and mixed alphabets, whether a keyword was recovered). Solved as above.
+void trialSolving(const QuadgramModel& model, const std::vector<std::string>& source, int sets,
+                  int perSet, double seconds) {
+    struct Kind {
+        const char* name;
+        Case (*make)(std::mt19937_64&, const std::string&);
+        Family family;
+        int keyword;  // 1: a keyword must be recovered, 0: none, -1: no matter
+    };
+    const Kind kinds[] = {
+        {"shift", shift, Family::Shift, -1},
+        {"affine", affine, Family::Affine, -1},
+        {"keyword alphabet", keywordAlphabet, Family::Substitution, 1},
+        {"mixed alphabet", substitution, Family::Substitution, 0},
+        {"Vigenere 3-12", vigenere, Family::Vigenere, -1},
+        {"Beaufort 3-12", beaufort, Family::Beaufort, -1},
+        {"variant Beaufort 3-12", variant, Family::VariantBeaufort, -1},
+    };
+    std::printf(
+        "\n| trial solving, 200 letters | right first per seed set (of %d) | right first | "
+        "solved | median time |\n",
+        perSet);
+    std::printf("|---|---|---|---|---|\n");
+    for (const Kind& k : kinds) {
+        std::vector<double> times;
+        std::string per;
+        int total = 0, solved = 0;
+        for (int set = 1; set <= sets; ++set) {
+            int right = 0;
+            for (int t = 0; t < perSet; ++t) {
+                std::mt19937_64 g(static_cast<std::uint64_t>(set) * 7919u +
+                                  static_cast<std::uint64_t>(t) + 29);
+                const std::string& text = source[static_cast<size_t>(t) % source.size()];
+                const Case c = k.make(g, text.substr(0, std::min<size_t>(200, text.size())));
+                SolveOptions o;
+                o.seed = static_cast<std::uint64_t>(set) * 1000003u + static_cast<std::uint64_t>(t);
+                o.seconds = seconds;
+                const auto t0 = std::chrono::steady_clock::now();
+                const SolveOutcome out = solveCiphertext({c.cipher}, std::nullopt, model, o);
+                times.push_back(
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+                const Solution& s = out.solution;
+                const bool keyword = s.detail.rfind("keyword alphabet", 0) == 0;
+                const bool ok =
+                    s.family == k.family && (k.keyword < 0 || keyword == (k.keyword == 1));
+                right += ok;
+                solved += ok && letterText(s.plain) == c.plain;
+                if (!ok && std::getenv("SOLVER_BENCH_VERBOSE"))
+                    std::fprintf(stderr, "trial %s set %d text %d: named %s (%s), key %s\n", k.name,
+                                 set, t, familyName(s.family), s.detail.c_str(), s.key.c_str());
+            }
+            total += right;
+            per += (per.empty() ? "" : ", ") + std::to_string(right);
+        }
+        std::sort(times.begin(), times.end());
+        std::printf("| %s | %s | %.0f %% | %.0f %% | %.2f s |\n", k.name, per.c_str(),
+                    100.0 * total / (sets * perSet), 100.0 * solved / (sets * perSet),
+                    times[times.size() / 2]);
+        std::fflush(stdout);
+    }
 }
 
 }  // namespace
@@ -273,6 +382,9 @@ int main(int argc, char** argv) {
                     100.0 * total / (sets * perSet), times[times.size() / 2]);
         std::fflush(stdout);
     }
+    bool wantTrial = pick.empty();
+    for (const auto& p : pick) wantTrial = wantTrial || p == "trial";
+    if (wantTrial) trialSolving(model, source, sets, perSet, seconds);
     bool wantId = pick.empty();
     for (const auto& p : pick) wantId = wantId || p == "identify";
     if (!wantId) return 0;
@@ -296,6 +408,10 @@ int main(int argc, char** argv) {
                  playfairEncipher(p, PlayfairSquare::fromKeyword(keyword(g, 5, 12))), p, {}};
          },
          "Playfair"},
+        {"Polybius square, digits", polybius, "Polybius square form (digits"},
+        {"ADFGVX", adfgvx, "Polybius square form (ADFGVX"},
+        {"homophonic numbers", homophonic, "Homophonic numbers"},
+        {"bit string", bits, "Bit string"},
     };
     std::printf(
         "\n| identification, 200 letters | right first per seed set (of %d) | right first | median "
@@ -315,16 +431,22 @@ int main(int argc, char** argv) {
                 const Case c = k.make(g, text.substr(0, std::min<size_t>(200, text.size())));
                 const auto t0 = std::chrono::steady_clock::now();
                 const auto ranking =
-                    rankFamilies(cipherStats({c.cipher}, model.letterFrequencies()));
+                    rankFamilies(cipherStats({c.cipher}, model.letterFrequencies(), &model));
                 times.push_back(
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
                 bool ok = !ranking.empty() && ranking.front().kind.rfind(k.expect, 0) == 0;
                 // A periodic key's period must come out right too.
                 if (ok && std::string(k.expect) == "Periodic")
-                    ok = ranking.front().period > 0 &&
-                         c.key.size() % static_cast<size_t>(ranking.front().period) == 0 &&
-                         static_cast<size_t>(ranking.front().period) <= c.key.size();
+                    ok = static_cast<size_t>(ranking.front().period) == c.key.size();
                 right += ok;
+                if (!ok && std::getenv("SOLVER_BENCH_VERBOSE")) {
+                    std::fprintf(stderr, "%s set %d text %d: key %s, ranked first %s\n", k.name,
+                                 set, t, c.key.c_str(),
+                                 ranking.empty() ? "nothing" : ranking.front().kind.c_str());
+                    for (const auto& r : ranking)
+                        std::fprintf(stderr, "  %.3f %s: %s\n", r.likelihood, r.kind.c_str(),
+                                     r.because.c_str());
+                }
             }
             total += right;
             per += (per.empty() ? "" : ", ") + std::to_string(right);

@@ -18,11 +18,20 @@ std::string oppositeKey(const std::string& key) {
 
 }  // namespace
 
+std::string triedText(const std::vector<Family>& tried) {
+    std::string out;
+    for (size_t i = 0; i < tried.size(); ++i) {
+        if (i > 0) out += i + 1 == tried.size() ? " and " : ", ";
+        out += familyName(tried[i]);
+    }
+    return out;
+}
+
 SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optional<Family> family,
                              const QuadgramModel& model, const SolveOptions& options,
                              const SolveHooks& hooks) {
     SolveOutcome out;
-    out.stats = cipherStats(lines, model.letterFrequencies());
+    out.stats = cipherStats(lines, model.letterFrequencies(), &model);
     out.ranking = rankFamilies(out.stats);
     std::string all;
     for (const auto& l : lines) all += l;
@@ -38,6 +47,22 @@ SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optiona
         out.message = "There are too few letters to solve.";
         return out;
     }
+    const double n = static_cast<double>(cipher.size());
+    auto tooShort = [&](Family f, int period) {
+        const double unicity = unicityDistance(f, period);
+        if (n >= unicity) return false;
+        out.message = format(
+            "Only %d letters: below the unicity distance of %s (about %.0f letters), "
+            "several keys give text that reads as English, so no solution is given.",
+            static_cast<int>(n), familyName(f), std::ceil(unicity));
+        return true;
+    };
+    // A family without a period is too short to solve before any search: say so at once.
+    if (family &&
+        (*family == Family::Substitution || *family == Family::Shift ||
+         *family == Family::Affine) &&
+        tooShort(*family, 0))
+        return out;
     const auto started = std::chrono::steady_clock::now();
     auto left = [&] {
         return options.seconds -
@@ -75,6 +100,7 @@ SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optiona
             hf.improved = [&](const Solution& s) {
                 if (s.score > best.score && hooks.improved) hooks.improved(s);
             };
+            out.tried.push_back(f);
             Solution s = solve(f, cipher, model, o, hf);
             keys += s.keysTried;
             if (s.found() && s.score > best.score + 1e-9) best = s;
@@ -104,20 +130,15 @@ SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optiona
         }
     }
     out.solution = best;
-    const double n = static_cast<double>(cipher.size());
-    const double unicity = unicityDistance(best.family, best.period);
     if (!best.found()) {
         out.message = stopped ? "Stopped before any key was tried." : "No key was found.";
-    } else if (n < unicity) {
-        out.message = format(
-            "Only %d letters: below the unicity distance of %s (about %.0f letters), "
-            "several keys give text that reads as English, so no solution is given.",
-            static_cast<int>(n), familyName(best.family), std::ceil(unicity));
+    } else if (tooShort(best.family, best.period)) {
+        // The message says why.
     } else if (!readsAsEnglish(best)) {
         out.message = format(
-            "No key made the text read as English (best %.2f a letter; English is "
+            "No key made the text read as English: tried %s (best %.2f a letter; English is "
             "about -0.85). The text may be of another family, or too short.",
-            best.perQuadgram);
+            triedText(out.tried).c_str(), best.perQuadgram);
     } else {
         out.trusted = true;
         out.message =

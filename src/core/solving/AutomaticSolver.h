@@ -13,10 +13,14 @@ namespace qor {
 struct SolveOutcome {
     CipherStats stats;
     std::vector<FamilyRank> ranking;
-    Solution solution;     // the best found; check trusted before using it
-    bool trusted = false;  // reads as English, above the unicity distance
-    std::string message;   // what to tell the user
+    Solution solution;          // the best found; check trusted before using it
+    bool trusted = false;       // reads as English, above the unicity distance
+    std::string message;        // what to tell the user
+    std::vector<Family> tried;  // the families searched, in order
 };
+
+// "Shift, Affine and Simple substitution".
+std::string triedText(const std::vector<Family>& tried);
 
 // family: nothing to identify first. The time limit is shared by the families tried.
 SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optional<Family> family,

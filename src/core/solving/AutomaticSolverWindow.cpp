@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "solving/AutomaticSolver.h"
+#include "workbench/HelpWindow.h"
 #include "workbench/Registry.h"
 #include "workbench/RunContext.h"
 #include "workbench/Workbench.h"
@@ -17,6 +18,8 @@ constexpr const char* kInfo = "#ffffe1";
 // Per letter: random letters score about -2, English prose about -0.85.
 constexpr double kRandomLetter = -2.0, kEnglishLetter = -0.85;
 constexpr size_t kChartBars = 40;
+constexpr const char* kFamilyHint =
+    "Identify: the family is found from the statistics of the ciphertext and shown here";
 
 double englishFit(double perLetter) {
     return std::clamp(100.0 * (perLetter - kRandomLetter) / (kEnglishLetter - kRandomLetter), 0.0,
@@ -49,7 +52,7 @@ AutomaticSolverWindow::AutomaticSolverWindow(Workbench& w)
     for (Family f : kFamilies) fam.items.push_back(familyName(f));
     fam.index = 0;
     fam.text = kIdentify;
-    fam.hint = "Identify: the family is found from the statistics of the ciphertext and shown here";
+    fam.hint = kFamilyHint;
     add(Kind::Edit, "Seed", "Seed:", "1").width = 8;
     c("Seed").hint = "The same seed and text give the same search";
     add(Kind::Edit, "Seconds", "Time limit (seconds):", "20").width = 6;
@@ -83,7 +86,9 @@ AutomaticSolverWindow::AutomaticSolverWindow(Workbench& w)
             {"Identify", "IdentifyClick", [this] { IdentifyClick(); }},
             {"Stop", "StopClick", Action::stopRun()},
             {"Use Key", "UseKeyClick", [this] { UseKeyClick(); }},
+            {"Help", "Help1Click", help()},
             {"Close", "Close1Click", close()}};
+    helpClass = "TAutomaticSolverHelpForm";
     menu[3].hint = "Open the cipher's own window with the key found, to check it there";
     defaultCommand = "SolveClick";
     enableCommand("UseKeyClick", false);
@@ -91,7 +96,7 @@ AutomaticSolverWindow::AutomaticSolverWindow(Workbench& w)
 
 void AutomaticSolverWindow::IdentifyClick() {
     const auto model = wb.quadgrams();
-    const CipherStats s = cipherStats(wb.cipher.lines(), model->letterFrequencies());
+    const CipherStats s = cipherStats(wb.cipher.lines(), model->letterFrequencies(), model.get());
     if (s.symbols == 0) throw UserError("The ciphertext pane is empty.");
     std::vector<std::string> lines = statsReport(s);
     for (auto& l : rankingLines(rankFamilies(s))) lines.push_back(l);
@@ -188,8 +193,18 @@ Work AutomaticSolverWindow::SolveClick() {
             ctx.setLines("Solution", {});
             ctx.set("key", "");
             ctx.set("KeyDetail", "");
-            ctx.post([this, family] {
-                if (!family) c("family").index = 0;
+            // The chooser says what was tried, so a student knows where to go on.
+            const std::string tried =
+                out.solution.found()
+                    ? "Last run: the text did not read as English as " + triedText(out.tried) + ". "
+                    : std::string();
+            ctx.post([this, family, tried] {
+                Component& chosen = c("family");
+                if (!family) {
+                    chosen.index = 0;
+                    chosen.text = kIdentify;
+                }
+                chosen.hint = tried + kFamilyHint;
             });
             return;
         }
@@ -202,6 +217,7 @@ Work AutomaticSolverWindow::SolveClick() {
             wb.putOutputAsked(PaneId::Plain, ".txt", inLines(letterText(s.plain)));
             carry_ = s.carry;
             enableCommand("UseKeyClick", !carry_.tool.empty());
+            c("family").hint = kFamilyHint;
             if (!family) {
                 Component& chosen = c("family");
                 const auto& items = chosen.items;
@@ -225,6 +241,26 @@ void AutomaticSolverWindow::UseKeyClick() {
     for (const auto& command : carry_.commands) t.invoke(command);
 }
 
+class TAutomaticSolverHelpForm : public HelpWindow {
+public:
+    explicit TAutomaticSolverHelpForm(Workbench& w)
+        : HelpWindow(w, "TAutomaticSolverHelpForm", "Automatic Solver Help",
+                     {"The automatic solver breaks the text of the ciphertext pane from the "
+                      "ciphertext alone.",
+                      "",
+                      "Identify shows the statistics of the text and the cipher families they "
+                      "point to. Solve identifies the family (or takes the one chosen under "
+                      "Family), searches for the key and shows the best key and plaintext as "
+                      "they improve. A plaintext that reads as English goes to the plaintext "
+                      "pane; Use Key opens the cipher's own window with the key.",
+                      "",
+                      "The same Seed gives the same search. Stop ends a search and keeps the best "
+                      "key so far.",
+                      "", "Presentation opens the slide show about this window."},
+                     "HelpFiles\\AutomaticSolverHelp.md") {}
+};
+
 QOR_REGISTER_TOOL(AutomaticSolverWindow, "Automatic Solver");
+QOR_REGISTER_TOOL(TAutomaticSolverHelpForm, "Automatic Solver Help");
 
 }  // namespace qor

@@ -27,7 +27,7 @@ double indexOfCoincidence(const std::vector<int>& letters) {
 }  // namespace
 
 CipherStats cipherStats(const std::vector<std::string>& lines,
-                        const std::array<double, 26>& english) {
+                        const std::array<double, 26>& english, const QuadgramModel* model) {
     CipherStats s;
     std::set<char> distinct;
     std::vector<int> letters;
@@ -60,14 +60,16 @@ CipherStats cipherStats(const std::vector<std::string>& lines,
     s.ic = indexOfCoincidence(letters);
     const double n = static_cast<double>(letters.size());
     if (n > 0) {
-        double chi = 0;
+        double chi = 0, worst = 0;
         for (size_t i = 0; i < 26; ++i) {
             // A floor of 1 %: a few pad letters ("q", "x") must not read as a foreign alphabet.
             const double expect = std::max(english[i], 0.01) * n;
             const double d = static_cast<double>(counts[i]) - expect;
             chi += d * d / expect;
+            worst = std::max(worst, d * d / expect);
         }
         s.englishDistance = chi / n;
+        s.trimmedDistance = (chi - worst) / n;
     }
     s.evenLength = letters.size() % 2 == 0;
     for (size_t i = 0; i + 1 < letters.size(); i += 2) {
@@ -88,9 +90,52 @@ CipherStats cipherStats(const std::vector<std::string>& lines,
         periodIC[static_cast<size_t>(p)] = sum / p;
         bestIC = std::max(bestIC, periodIC[static_cast<size_t>(p)]);
     }
-    // A multiple of the period reads as well, and a long period's short columns read well by
-    // chance: the shortest period whose columns read like one alphabet (an index well above
-    // a mixture of two alphabets, about 0.050), else the best.
+    if (model) {
+        // Each period's columns shifted (or, as Beaufort does, turned round) to fit English
+        // letter counts best: at the period, and at its multiples, the text then reads as
+        // English; a divisor or a chance period gives gibberish, however well its short
+        // columns fit. The shortest period that reads within a small margin of the best.
+        const auto& f = model->letterFrequencies();
+        std::vector<double> reads(21, -1e300);
+        double bestRead = -1e300;
+        for (int p = 2; p <= 20 && static_cast<double>(p) * 5 <= n; ++p) {
+            double read = -1e300;
+            for (int sign : {1, -1}) {
+                std::vector<std::uint8_t> plain(letters.size());
+                for (int j = 0; j < p; ++j) {
+                    double bestFit = -1e300;
+                    int bestK = 0;
+                    for (int k = 0; k < 26; ++k) {
+                        double fit = 0;
+                        for (size_t i = static_cast<size_t>(j); i < letters.size();
+                             i += static_cast<size_t>(p))
+                            fit += std::log(
+                                f[static_cast<size_t>(((sign * letters[i] - k) % 26 + 26) % 26)] +
+                                1e-4);
+                        if (fit > bestFit) {
+                            bestFit = fit;
+                            bestK = k;
+                        }
+                    }
+                    for (size_t i = static_cast<size_t>(j); i < letters.size();
+                         i += static_cast<size_t>(p))
+                        plain[i] =
+                            static_cast<std::uint8_t>(((sign * letters[i] - bestK) % 26 + 26) % 26);
+                }
+                read = std::max(read, model->perQuadgram(plain));
+            }
+            reads[static_cast<size_t>(p)] = read;
+            bestRead = std::max(bestRead, read);
+        }
+        for (int p = 2; p <= 20 && s.period == 0; ++p)
+            if (reads[static_cast<size_t>(p)] >= bestRead - 0.15) {
+                s.period = p;
+                s.periodRead = reads[static_cast<size_t>(p)];
+            }
+        if (s.period > 0) s.periodIC = periodIC[static_cast<size_t>(s.period)];
+    }
+    // Without the model: the shortest period whose columns read like one alphabet (an index
+    // well above a mixture of two alphabets, about 0.050), else the best.
     for (int p = 2; p <= 20 && s.period == 0; ++p)
         if (periodIC[static_cast<size_t>(p)] >= 0.054) {
             s.period = p;
@@ -143,9 +188,13 @@ std::vector<FamilyRank> rankFamilies(const CipherStats& s) {
     // How much the letters read like one alphabet, from random (0) to English (1).
     const double mono = std::clamp((s.ic - kRandomIC) / (kEnglishIC - kRandomIC), 0.0, 1.2);
     // English letter counts: a transposition keeps them.
-    const double english = std::exp(-std::max(0.0, s.englishDistance - 0.25) * 3.0);
+    // Without the letter furthest off (pad letters), a transposition's counts stay within
+    // about 0.3 of English and a substitution's lie beyond it.
+    const double english = std::exp(-std::max(0.0, s.trimmedDistance - 0.28) * 7.0);
     add("Transposition", mono * english,
-        format("IC %.4f, letter counts near English (distance %.2f)", s.ic, s.englishDistance),
+        format("IC %.4f, letter counts near English (distance %.2f, %.2f without the letter "
+               "furthest off)",
+               s.ic, s.englishDistance, s.trimmedDistance),
         {Family::ColumnTransposition, Family::Permutation});
     add("Monoalphabetic substitution", mono * (1 - english),
         format("IC %.4f like English, letter counts unlike English (distance %.2f)", s.ic,
@@ -162,11 +211,19 @@ std::vector<FamilyRank> rankFamilies(const CipherStats& s) {
                static_cast<int>(s.pairs), expectedDoubles, static_cast<int>(s.lettersUsed)),
         {});
     if (s.period > 0) {
+        // Read by the model, English scores about -0.9 a letter and gibberish -1.8 or less;
+        // else from the columns' IC.
         const double periodic =
-            std::clamp((s.periodIC - s.ic) / (kEnglishIC - kRandomIC) * 1.6, 0.0, 1.0) *
-            std::clamp((s.periodIC - 0.05) / 0.01, 0.0, 1.0);
+            s.periodRead != 0
+                ? std::clamp((s.periodRead + 1.6) / 0.3, 0.0, 1.0)
+                : std::clamp((s.periodIC - s.ic) / (kEnglishIC - kRandomIC) * 1.6, 0.0, 1.0) *
+                      std::clamp((s.periodIC - 0.05) / 0.01, 0.0, 1.0);
         add(format("Periodic polyalphabetic, period %d", s.period), periodic * (1 - mono * 0.8),
-            format("IC %.4f, but %.4f in the %d columns", s.ic, s.periodIC, s.period),
+            s.periodRead != 0
+                ? format("IC %.4f, but %.4f in the %d columns; shifted to fit English they "
+                         "read at %.2f a letter",
+                         s.ic, s.periodIC, s.period, s.periodRead)
+                : format("IC %.4f, but %.4f in the %d columns", s.ic, s.periodIC, s.period),
             {Family::Vigenere, Family::Beaufort, Family::VariantBeaufort}, s.period);
     }
     const double shifted = std::clamp((s.shiftedIC - 0.05) / 0.012, 0.0, 1.0);
@@ -195,8 +252,14 @@ std::vector<std::string> statsReport(const CipherStats& s) {
         r.push_back(format("Periodic index: %.4f in %d columns (the best period from 2 to 20)",
                            s.periodIC, s.period));
     r.push_back(
-        format("Distance of the letter counts from English: %.2f (a transposition stays near 0)",
-               s.englishDistance));
+        format("Distance of the letter counts from English: %.2f, %.2f without the letter "
+               "furthest off (a transposition stays near 0)",
+               s.englishDistance, s.trimmedDistance));
+    if (s.periodRead != 0)
+        r.push_back(
+            format("Columns of period %d shifted to fit English read at %.2f a letter "
+                   "(English about -0.9, gibberish below -1.6)",
+                   s.period, s.periodRead));
     r.push_back(format("Letter count %s; doubled letters in the %d pairs: %d; letters used: %d%s",
                        s.evenLength ? "even" : "odd", static_cast<int>(s.pairs),
                        static_cast<int>(s.doubledPairs), static_cast<int>(s.lettersUsed),

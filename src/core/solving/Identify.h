@@ -23,7 +23,12 @@ struct CipherStats {
     double ic = 0;               // index of coincidence of the letters
     int period = 0;              // 2..20: the shortest whose columns read most like one alphabet
     double periodIC = 0;         // the mean index of coincidence of its columns
+    // With the model: how its columns, each shifted to fit English, read (score a letter).
+    double periodRead = 0;
     double englishDistance = 0;  // chi-square of the letter counts against English, per letter
+    // The same without the letter furthest off: the pad letters of a transposition's last
+    // row then no longer count, while a substitution stays far off in many letters.
+    double trimmedDistance = 0;
     bool evenLength = false;
     size_t pairs = 0;         // letter pairs 1-2, 3-4, ...
     size_t doubledPairs = 0;  // of them, pairs of one letter twice
@@ -41,8 +46,11 @@ struct FamilyRank {
     int period = 0;                // for the periodic kinds
 };
 
+// With the quadgram model the period is the one whose columns, shifted to fit English, read
+// as English; without it, the one whose columns' IC is like one alphabet's.
 CipherStats cipherStats(const std::vector<std::string>& lines,
-                        const std::array<double, 26>& englishFrequencies);
+                        const std::array<double, 26>& englishFrequencies,
+                        const QuadgramModel* model = nullptr);
 // Most likely first.
 std::vector<FamilyRank> rankFamilies(const CipherStats& s);
 // The statistics, one per line, as the window shows them.

@@ -1,6 +1,8 @@
 #include "solving/NgramModel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "workbench/Errors.h"
 
@@ -58,65 +60,78 @@ QuadgramModel QuadgramModel::fromLines(const std::vector<std::string>& lines,
                "says " + std::to_string(m.total_) + " quadgrams but the lines add up to " +
                    std::to_string(sum));
     // Each cell scores the last letter given the three before it, log10 P(d | abc), so a
-    // text scores its likelihood letter by letter. The lower orders come from the same
-    // counts; a context never seen backs off to a shorter one, each step at 0.4 times
-    // (a fixed back-off weight, as in "stupid back-off"), so a rare but sound spelling is
-    // not sunk by one unseen quadgram.
+    // text scores its likelihood letter by letter. Every order is interpolated with the one
+    // below it (absolute discounting, the lower orders counting distinct left contexts, as
+    // Kneser and Ney do): a context seen only a few times no longer claims near-certainty
+    // for what followed it, which short texts would otherwise exploit.
     constexpr int k3 = 26 * 26 * 26, k2 = 26 * 26;
-    std::vector<long long> tri(k3, 0), triSuffix(k3, 0), biSuffix(k2, 0), uni(26, 0);
+    constexpr double D = 0.75;
+    // Continuation counts: in how many contexts bcd, cd and d follow a letter.
+    std::vector<double> n3(k3, 0), n2(k2, 0), n1(26, 0);
+    std::vector<long long> uni(26, 0);
     for (size_t cell = 0; cell < counts.size(); ++cell) {
         const long long n = counts[cell];
         if (n == 0) continue;
         ++m.distinct_;
-        tri[cell / 26] += n;        // abc as the context of d
-        triSuffix[cell % k3] += n;  // bcd
+        uni[cell % 26] += n;
+        n3[cell % k3] += 1;
     }
-    for (size_t t = 0; t < static_cast<size_t>(k3); ++t) {
-        biSuffix[t % k2] += triSuffix[t];  // cd
-    }
-    for (size_t t = 0; t < static_cast<size_t>(k2); ++t) uni[t % 26] += biSuffix[t];
-    std::vector<long long> ctx2(k2, 0), ctx1(26, 0);  // bc as context of d; c as context
-    for (size_t t = 0; t < static_cast<size_t>(k3); ++t) ctx2[t / 26] += triSuffix[t];
-    for (size_t t = 0; t < static_cast<size_t>(k2); ++t) ctx1[t / 26] += biSuffix[t];
+    for (size_t t = 0; t < static_cast<size_t>(k3); ++t)
+        if (n3[t] > 0) n2[t % k2] += 1;
+    for (size_t t = 0; t < static_cast<size_t>(k2); ++t)
+        if (n2[t] > 0) n1[t % 26] += 1;
+    // p1(d): continuation unigram, never zero.
+    double n1sum = 0;
+    for (double v : n1) n1sum += v;
+    std::array<double, 26> p1{};
+    for (size_t d = 0; d < 26; ++d) p1[d] = (n1[d] + 0.5) / (n1sum + 13.0);
+    // One interpolated order: counts c[ctx * 26 + d], the order below lower[...].
+    auto interpolate = [D](const std::vector<double>& c, size_t contexts,
+                           const std::function<double(size_t ctx, size_t d)>& lower) {
+        std::vector<double> p(contexts * 26);
+        for (size_t ctx = 0; ctx < contexts; ++ctx) {
+            double seen = 0, kinds = 0;
+            for (size_t d = 0; d < 26; ++d) {
+                seen += c[ctx * 26 + d];
+                kinds += c[ctx * 26 + d] > 0;
+            }
+            for (size_t d = 0; d < 26; ++d) {
+                const double low = lower(ctx, d);
+                p[ctx * 26 + d] =
+                    seen > 0 ? (std::max(c[ctx * 26 + d] - D, 0.0) + D * kinds * low) / seen : low;
+            }
+        }
+        return p;
+    };
+    const std::vector<double> p2 = interpolate(n2, 26, [&](size_t, size_t d) { return p1[d]; });
+    const std::vector<double> p3 =
+        interpolate(n3, k2, [&](size_t ctx, size_t d) { return p2[(ctx % 26) * 26 + d]; });
+    std::vector<double> c4(counts.begin(), counts.end());
+    const std::vector<double> p4 =
+        interpolate(c4, k3, [&](size_t ctx, size_t d) { return p3[(ctx % k2) * 26 + d]; });
     const double total = static_cast<double>(m.total_);
     m.table_.assign(kCells, 0.0f);
+    for (size_t cell = 0; cell < counts.size(); ++cell)
+        m.table_[cell] = static_cast<float>(std::log10(p4[cell]));
+    // The bigram P(b | a) and the opening letters P(a) P(b | a) P(c | ab) from the true
+    // letter counts and the counts of the quadgrams that begin with them.
+    std::vector<double> b2(k2, 0), b3(k3, 0);
     for (size_t cell = 0; cell < counts.size(); ++cell) {
-        double p;
-        const size_t abc = cell / 26, bcd = cell % k3, bc = bcd / 26, cd = cell % k2, c = cd / 26,
-                     d = cell % 26;
-        if (counts[cell] > 0)
-            p = static_cast<double>(counts[cell]) / static_cast<double>(tri[abc]);
-        else if (triSuffix[bcd] > 0)
-            p = 0.4 * static_cast<double>(triSuffix[bcd]) / static_cast<double>(ctx2[bc]);
-        else if (biSuffix[cd] > 0)
-            p = 0.16 * static_cast<double>(biSuffix[cd]) / static_cast<double>(ctx1[c]);
-        else
-            p = 0.064 * (static_cast<double>(uni[d]) + 0.5) / (total + 13.0);
-        m.table_[cell] = static_cast<float>(std::log10(p));
+        b2[cell / k3 * 26 + cell / k2 % 26] += static_cast<double>(counts[cell]);
+        b3[cell / 26] += static_cast<double>(counts[cell]);
     }
-    for (size_t t = 0; t < static_cast<size_t>(k2); ++t) {
-        const double p = biSuffix[t] > 0
-                             ? static_cast<double>(biSuffix[t]) / static_cast<double>(ctx1[t / 26])
-                             : 0.4 * (static_cast<double>(uni[t % 26]) + 0.5) / (total + 13.0);
-        m.bigram_[t] = static_cast<float>(std::log10(p));
-    }
-    // The opening letters: P(a) P(b | a) P(c | ab), with the same back-off.
+    std::array<double, 26> u{};
+    for (size_t t = 0; t < static_cast<size_t>(k2); ++t) u[t / 26] += b2[t];
+    std::array<double, 26> pu{};
+    for (size_t a = 0; a < 26; ++a) pu[a] = (u[a] + 0.5) / (total + 13.0);
+    const std::vector<double> q2 = interpolate(b2, 26, [&](size_t, size_t d) { return pu[d]; });
+    const std::vector<double> q3 =
+        interpolate(b3, k2, [&](size_t ctx, size_t d) { return q2[(ctx % 26) * 26 + d]; });
+    for (size_t t = 0; t < static_cast<size_t>(k2); ++t)
+        m.bigram_[t] = static_cast<float>(std::log10(q2[t]));
     m.start_.assign(k3, 0.0f);
-    for (size_t t = 0; t < static_cast<size_t>(k3); ++t) {
-        const size_t a = t / k2, ab = t / 26, bc = t % k2, b = ab % 26, c = t % 26;
-        const double pa = (static_cast<double>(uni[a]) + 0.5) / (total + 13.0);
-        const double pb = biSuffix[ab] > 0
-                              ? static_cast<double>(biSuffix[ab]) / static_cast<double>(ctx1[a])
-                              : 0.4 * (static_cast<double>(uni[b]) + 0.5) / (total + 13.0);
-        double pc;
-        if (triSuffix[t] > 0)
-            pc = static_cast<double>(triSuffix[t]) / static_cast<double>(ctx2[ab]);
-        else if (biSuffix[bc] > 0)
-            pc = 0.4 * static_cast<double>(biSuffix[bc]) / static_cast<double>(ctx1[b]);
-        else
-            pc = 0.16 * (static_cast<double>(uni[c]) + 0.5) / (total + 13.0);
-        m.start_[t] = static_cast<float>(std::log10(pa * pb * pc));
-    }
+    for (size_t t = 0; t < static_cast<size_t>(k3); ++t)
+        m.start_[t] = static_cast<float>(std::log10(pu[t / k2] * q2[t / 26] * q3[t]));
     std::array<long long, 26> first{};
     for (size_t cell = 0; cell < counts.size(); ++cell)
         first[cell / (26 * 26 * 26)] += counts[cell];

@@ -77,7 +77,7 @@ std::uint8_t mod26(int v) {
 class Incremental {
 public:
     Incremental(const QuadgramModel& m, Letters plain)
-        : m_(m), t_(m.table()), p_(std::move(plain)), stamp_(p_.size(), 0) {
+        : m_(&m), t_(m.table()), p_(std::move(plain)), stamp_(p_.size(), 0) {
         total_ = p_.size() < 4 ? 0 : m.score(p_);
     }
     const Letters& plain() const { return p_; }
@@ -100,7 +100,7 @@ public:
         }
     }
     double sumCollected() const {
-        double s = opening_ && p_.size() >= 4 ? m_.startLogp(p_[0], p_[1], p_[2]) : 0.0;
+        double s = opening_ && p_.size() >= 4 ? m_->startLogp(p_[0], p_[1], p_[2]) : 0.0;
         for (int i : starts_) {
             const std::uint8_t* q = &p_[static_cast<size_t>(i)];
             s += t_[((q[0] * 26 + q[1]) * 26 + q[2]) * 26 + q[3]];
@@ -109,7 +109,7 @@ public:
     }
 
 private:
-    const QuadgramModel& m_;
+    const QuadgramModel* m_;
     const float* t_;
     Letters p_;
     bool opening_ = false;
@@ -301,20 +301,11 @@ Solution solveSubstitution(Search& s) {
     std::vector<int> present;
     for (int y = 0; y < 26; ++y)
         if (used[static_cast<size_t>(y)]) present.push_back(y);
-    int sameBest = 0;
+    using Key = std::array<std::uint8_t, 26>;
     std::vector<int> positions;
-    // Fresh starts until the best has come back three times; a text that never settles
-    // (another family, or too short) gives up after a bounded number.
-    const int maxRestarts = n >= 100 ? 400 : 1500;
-    for (int restart = 0; restart < maxRestarts && !s.stopNow(); ++restart) {
-        std::array<std::uint8_t, 26> d{};
-        std::vector<std::uint8_t> perm(26);
-        std::iota(perm.begin(), perm.end(), 0);
-        s.rng.shuffle(perm);
-        for (size_t y = 0; y < 26; ++y) d[y] = perm[y];
-        Letters plain(c.size());
-        for (size_t i = 0; i < c.size(); ++i) plain[i] = d[c[i]];
-        Incremental inc(s.model, plain);
+    // Steepest ascent over swaps of two key letters; only the quadgrams that touch the
+    // swapped letters are rescored.
+    auto climb = [&](Key& d, Incremental& inc) {
         bool improved = true;
         while (improved && !s.stopNow()) {
             improved = false;
@@ -343,13 +334,53 @@ Solution solveSubstitution(Search& s) {
                     }
                 }
         }
-        const double score = s.model.score(inc.plain());
+        return s.model.score(inc.plain());
+    };
+    auto decipher = [&](const Key& d) {
+        Letters plain(c.size());
+        for (size_t i = 0; i < c.size(); ++i) plain[i] = d[c[i]];
+        return plain;
+    };
+    // Short texts have many local optima with narrow basins, so each fresh start is followed
+    // by kicks: a few random swaps, a new climb, kept when it scores no worse. The search
+    // ends when the best has come back from several fresh starts; a text that never settles
+    // (another family, or too short) gives up after a bounded number.
+    // (Below 40 letters no answer is trusted anyway: plain fresh starts, as cheap as they go.)
+    const int kicks = n >= 150 ? 10 : n >= 80 ? 30 : n >= 40 ? 60 : 0;
+    const int settle = n >= 150 || n < 40 ? 3 : 4;
+    const int maxRestarts = n >= 100 ? 400 : n >= 40 ? 600 : 1500;
+    int sameBest = 0;
+    for (int restart = 0; restart < maxRestarts && !s.stopNow(); ++restart) {
+        Key d{};
+        std::vector<std::uint8_t> perm(26);
+        std::iota(perm.begin(), perm.end(), 0);
+        s.rng.shuffle(perm);
+        for (size_t y = 0; y < 26; ++y) d[y] = perm[y];
+        Incremental inc(s.model, decipher(d));
+        double score = climb(d, inc);
+        for (int k = 0; k < kicks && !s.stopNow(); ++k) {
+            Key e = d;
+            const int swaps = 2 + s.rng.below(2);
+            for (int j = 0; j < swaps; ++j) {
+                const int x =
+                    present[static_cast<size_t>(s.rng.below(static_cast<int>(present.size())))];
+                const int y = s.rng.below(26);
+                std::swap(e[static_cast<size_t>(x)], e[static_cast<size_t>(y)]);
+            }
+            Incremental kicked(s.model, decipher(e));
+            const double sc = climb(e, kicked);
+            if (sc >= score - 1e-9) {
+                score = sc;
+                d = e;
+                inc = std::move(kicked);
+            }
+        }
         if (score > s.best.score + 1e-6) {
             s.offer(substitutionSolution(s, d, used, inc.plain(), score));
             sameBest = 1;
         } else if (score > s.best.score - 1e-6) {
             // The same best again from a fresh start: the search has most likely found it.
-            if (++sameBest >= 3) break;
+            if (++sameBest >= settle) break;
         }
     }
     return s.finish();
@@ -442,12 +473,12 @@ PeriodResult climbPeriod(Search& s, Family f, int L, int restarts) {
     PeriodResult best;
     std::vector<std::vector<int>> cols;
     for (int j = 0; j < L; ++j) cols.push_back(columnPositions(f, c.size(), L, j));
-    const bool autokey = f == Family::AutokeyPlain || f == Family::AutokeyCipher;
     for (int r = 0; r < restarts && !s.stopNow(); ++r) {
         std::vector<int> key(static_cast<size_t>(L));
         for (int j = 0; j < L; ++j)
-            key[static_cast<size_t>(j)] =
-                (r == 0 && !autokey) ? frequencyGuess(f, s, L, j) : s.rng.below(26);
+            key[static_cast<size_t>(j)] = (r == 0 && f != Family::AutokeyCipher)
+                                              ? frequencyGuess(f, s, L, j)
+                                              : s.rng.below(26);
         Letters plain(c.size());
         if (f == Family::AutokeyCipher)
             for (size_t i = static_cast<size_t>(L); i < c.size(); ++i)
@@ -680,32 +711,65 @@ struct OrderResult {
     double score = -1e300;
 };
 
-// Column orders to start from when the rows are full: chains of columns, each followed by
-// the column whose letters most often follow its letters in English, from every first column.
-std::vector<std::vector<int>> columnChains(Search& s, int w) {
+// Column orders to start from when the rows are full: a beam search that lays the columns
+// down left to right, each partial order judged by the quadgrams of its rows, so the
+// letters of neighbouring columns must read on across all rows at once.
+// A permutation is the same search with the blocks as rows: letter j of every block is a
+// column.
+std::vector<std::vector<int>> columnChains(Search& s, int w, bool blocks) {
     const size_t n = s.cipher.size(), W = static_cast<size_t>(w);
     std::vector<std::vector<int>> out;
-    if (n % W != 0) return out;
+    if (n % W != 0 || W > 32) return out;
     const size_t rows = n / W;
-    std::vector<double> adj(W * W, 0);
-    for (size_t a = 0; a < W; ++a)
-        for (size_t b = 0; b < W; ++b)
-            for (size_t r = 0; r < rows; ++r)
-                adj[a * W + b] += s.model.bigram(s.cipher[a * rows + r], s.cipher[b * rows + r]);
-    for (size_t first = 0; first < W; ++first) {
-        std::vector<bool> used(W, false);
+    const float* t = s.model.table();
+    // column b, row r
+    auto at = [&](size_t b, size_t r) {
+        return static_cast<int>(blocks ? s.cipher[r * W + b] : s.cipher[b * rows + r]);
+    };
+    struct Partial {
+        std::vector<std::uint8_t> seq;  // cipher blocks in plaintext column order
+        std::uint32_t used = 0;
+        double score = 0;
+    };
+    std::vector<Partial> beam;
+    for (size_t b = 0; b < W; ++b) beam.push_back({{static_cast<std::uint8_t>(b)}, 1u << b, 0.0});
+    const size_t width = 1500;
+    for (size_t k = 1; k < W && !s.stopNow(); ++k) {
+        std::vector<Partial> next;
+        next.reserve(beam.size() * W);
+        for (const Partial& p : beam)
+            for (size_t b = 0; b < W; ++b) {
+                if (p.used & (1u << b)) continue;
+                double add = 0;
+                for (size_t r = 0; r < rows; ++r) {
+                    const int x = at(b, r);
+                    const int c1 = at(p.seq[k - 1], r);
+                    if (k == 1) {
+                        add += s.model.bigram(c1, x);
+                    } else if (k == 2) {
+                        add += s.model.startLogp(at(p.seq[0], r), c1, x) -
+                               s.model.bigram(at(p.seq[0], r), c1);
+                    } else {
+                        const int c3 = at(p.seq[k - 3], r), c2 = at(p.seq[k - 2], r);
+                        add += t[((c3 * 26 + c2) * 26 + c1) * 26 + x];
+                    }
+                }
+                ++s.keys;
+                Partial q{p.seq, p.used | (1u << b), p.score + add};
+                q.seq.push_back(static_cast<std::uint8_t>(b));
+                next.push_back(std::move(q));
+            }
+        const size_t keep = std::min(width, next.size());
+        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep),
+                          next.end(),
+                          [](const Partial& a, const Partial& b) { return a.score > b.score; });
+        next.resize(keep);
+        beam = std::move(next);
+    }
+    for (size_t i = 0; i < beam.size() && out.size() < 8; ++i) {
+        if (beam[i].seq.size() != W) break;
         std::vector<int> key(W);
-        size_t cur = first;
-        used[cur] = true;
-        key[cur] = 0;
-        for (size_t pos = 1; pos < W; ++pos) {
-            size_t next = W;
-            for (size_t b = 0; b < W; ++b)
-                if (!used[b] && (next == W || adj[cur * W + b] > adj[cur * W + next])) next = b;
-            used[next] = true;
-            key[next] = static_cast<int>(pos);  // block `next` is the column at `pos`
-            cur = next;
-        }
+        for (size_t pos = 0; pos < W; ++pos) key[beam[i].seq[pos]] = static_cast<int>(pos);
         out.push_back(std::move(key));
     }
     return out;
@@ -758,7 +822,25 @@ OrderResult climbOrder(Search& s, int w, int restarts, Decipher decipher,
     return best;
 }
 
-Solution orderSolution(Family f, const OrderResult& r) {
+// A block rule that repeats a shorter one block by block is that shorter rule (when the
+// text is whole blocks of both, so that both decipher it alike).
+OrderResult shortestRule(OrderResult r) {
+    const size_t b = r.key.size(), n = r.plain.size();
+    for (size_t d = 2; d < b; ++d) {
+        if (b % d != 0 || n % d != 0 || n % b != 0) continue;
+        bool repeats = true;
+        for (size_t j = d; j < b && repeats; ++j)
+            repeats = r.key[j] == r.key[j % d] + static_cast<int>(j / d * d);
+        if (repeats) {
+            r.key.resize(d);
+            break;
+        }
+    }
+    return r;
+}
+
+Solution orderSolution(Family f, const OrderResult& found) {
+    const OrderResult r = f == Family::Permutation ? shortestRule(found) : found;
     Solution c;
     c.family = f;
     c.period = static_cast<int>(r.key.size());
@@ -808,20 +890,20 @@ Solution solveOrders(Search& s, Family f) {
             for (int b = 2; b <= std::min(s.opt.maxBlock, n); ++b) sizes.push_back(b);
     }
     std::vector<int> tried(static_cast<size_t>(std::max(s.opt.maxWidth, s.opt.maxBlock) + 1), 0);
-    auto run = [&](int w, int restarts) {
+    auto run = [&](int w, int restarts, std::vector<std::vector<int>> seeds) {
+        // The first climbs of a size start from its best column chains.
+        if (tried[static_cast<size_t>(w)] == 0)
+            seeds = columnChains(s, w, f == Family::Permutation);
+        tried[static_cast<size_t>(w)] += restarts;
         if (f == Family::ColumnTransposition) {
-            // The first climbs of a width start from its best column chains.
-            auto chains = tried[static_cast<size_t>(w)] == 0 ? columnChains(s, w)
-                                                             : std::vector<std::vector<int>>{};
-            tried[static_cast<size_t>(w)] += restarts;
             return climbOrder(
                 s, w, restarts,
                 [&](const std::vector<int>& k, Letters& p) { decipherColumns(s.cipher, k, p); },
-                chains);
+                seeds);
         }
-        return climbOrder(s, w, restarts, [&](const std::vector<int>& k, Letters& p) {
-            decipherBlocks(s.cipher, k, p);
-        });
+        return climbOrder(
+            s, w, restarts,
+            [&](const std::vector<int>& k, Letters& p) { decipherBlocks(s.cipher, k, p); }, seeds);
     };
     // A first look at every size, then the search goes on where the text reads best.
     auto search = [&](const std::vector<int>& candidates) {
@@ -831,27 +913,43 @@ Solution solveOrders(Search& s, Family f) {
         for (int w : candidates) {
             if (s.stopNow()) break;
             OrderResult r = run(
-                w, f == Family::ColumnTransposition && s.cipher.size() % static_cast<size_t>(w) == 0
-                       ? 4
-                       : 2);
+                w,
+                f == Family::ColumnTransposition && s.cipher.size() % static_cast<size_t>(w) == 0
+                    ? 4
+                    : 2,
+                {});
             ranked.emplace_back(r.score, w);
             bestOf[static_cast<size_t>(w)] = r;
             s.offer(orderSolution(f, r));
         }
         std::sort(ranked.rbegin(), ranked.rend());
         if (ranked.size() > 6) ranked.resize(6);
-        // Until the leading sizes settle on a text that reads as English, or time is up.
+        // Until the size that reads best settles on a text that reads as English, or time is
+        // up. While nothing reads as English every other climb starts afresh; otherwise each
+        // starts from the size's best with a few moves made, and a best that such a kick
+        // comes back to twice running is most likely the end.
+        int settled = 0;
         for (int round = 0; (round < 40 || !readsAsEnglish(s.best)) && !s.stopNow(); ++round) {
-            bool allSettled = true;
+            bool bestAgain = false;
             for (auto& [fit, w] : ranked) {
-                OrderResult r = run(w, 1);
                 OrderResult& b = bestOf[static_cast<size_t>(w)];
-                if (std::abs(r.score - b.score) > 1e-6) allSettled = false;
+                // Once a size reads as English, sizes far below it are not worth more climbs.
+                if (readsAsEnglish(s.best) && w != s.best.period &&
+                    b.score < s.best.score - 0.3 * static_cast<double>(s.cipher.size()))
+                    continue;
+                std::vector<std::vector<int>> seeds;
+                if (!b.key.empty() && (readsAsEnglish(s.best) || round % 2 == 0)) {
+                    std::vector<int> k = b.key;
+                    for (int j = 0; j < 2; ++j) randomMove(s.rng, k);
+                    seeds.push_back(std::move(k));
+                }
+                const OrderResult r = run(w, 1, std::move(seeds));
+                if (w == s.best.period && std::abs(r.score - b.score) <= 1e-6) bestAgain = true;
                 if (r.score > b.score) b = r;
                 s.offer(orderSolution(f, r));
             }
-            // Every leading size found its best a second time: the search has most likely ended.
-            if (allSettled && round >= 1 && readsAsEnglish(s.best)) break;
+            settled = bestAgain ? settled + 1 : 0;
+            if (settled >= 2 && readsAsEnglish(s.best)) break;
         }
     };
     search(sizes);

@@ -49,7 +49,13 @@ TEST_F(AutomaticSolverWindowTest, AFamilyChosenByHandIsKept) {
     form.c("family").set("Beaufort");
     form.invoke("SolveClick");
     EXPECT_EQ(form.c("family").show(), std::vector<std::string>{"Beaufort"});
-    EXPECT_NE(form.text("Message").find("No key made the text read as English"), std::string::npos);
+    EXPECT_NE(form.text("Message").find("No key made the text read as English: tried Beaufort ("),
+              std::string::npos)
+        << form.text("Message");
+    EXPECT_EQ(
+        form.c("family").hint.rfind("Last run: the text did not read as English as Beaufort.", 0),
+        0u)
+        << form.c("family").hint;
     EXPECT_TRUE(form.c("Solution").lines.empty());
     form.c("family").set("Identify");
     form.invoke("SolveClick");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ScriptedInteraction.h"
 #include "SolvingTexts.h"
 #include "ciphers/classical/AutoKey.h"
 #include "ciphers/classical/ColumnTransposition.h"
@@ -10,6 +11,7 @@
 #include "ciphers/classical/Substitution.h"
 #include "ciphers/classical/Vigenere.h"
 #include "solving/NgramModel.h"
+#include "workbench/Workbench.h"
 
 namespace qor {
 namespace {
@@ -21,13 +23,26 @@ std::array<double, 26> english() {
             0.063, 0.091, 0.028, 0.010, 0.024, 0.002, 0.020, 0.001};
 }
 
-// A ciphertext of each kind the statistics can tell apart, and the kind ranked first.
+const QuadgramModel& model() {
+    static const std::shared_ptr<const QuadgramModel> m = [] {
+        ScriptedInteraction ui;
+        Workbench wb(ui, QOR_DATA_DIR);
+        wb.loadReferenceData();
+        return wb.quadgrams();
+    }();
+    return *m;
+}
+
+// A ciphertext of each kind the statistics can tell apart, and the kind ranked first, with
+// the model (as the window runs it) and without (the columns' IC alone).
 TEST(IdentifyTest, EachKindIsRankedFirstForItsCiphertext) {
     const std::string p = letterText(letterCodes(test::kSolverProse));
+    const std::string q = p.substr(0, 200);
     struct Case {
         std::string name;
         std::string cipher;
         std::string kind;
+        bool needsModel = false;
     };
     const std::vector<Case> cases = {
         {"keyword", substitute({p}, keywordTable("lighthouse", 'f'))[0],
@@ -45,21 +60,35 @@ TEST(IdentifyTest, EachKindIsRankedFirstForItsCiphertext) {
         {"homophonic numbers", "17 83 05 62 94 28 71 39 40 56 13 88 67 02 91 34 76 25",
          "Homophonic numbers"},
         {"adfgvx", "ADFGVX GAXDF VVGDA XFADG FXAVD", "Polybius square form (ADFGVX letters)"},
+        // Long keys on 200 letters: the columns are short, a divisor of the period reads
+        // nearly as well by IC, and a long period's few letters fit by chance.
+        {"vigenere, key of 12", vigenereEncipher(q, "mountaineers"),
+         "Periodic polyalphabetic, period 12", true},
+        {"vigenere, key of 6", vigenereEncipher(q, "quartz"), "Periodic polyalphabetic, period 6",
+         true},
+        {"autokey plaintext, key of 8", autoKeyEncipher(q, "umbrella", AutoKeySource::Plaintext),
+         "Autokey, plaintext key", true},
+        // Eight pad letters in the last row of 18 columns.
+        {"columns, 18 wide", columnEncipher(q, columnRanks("spbfhjikmcuahoyqol"), 'q'),
+         "Transposition"},
     };
-    for (const Case& c : cases) {
-        const CipherStats s = cipherStats({c.cipher}, english());
-        const auto ranking = rankFamilies(s);
-        ASSERT_FALSE(ranking.empty()) << c.name;
-        EXPECT_EQ(ranking.front().kind, c.kind)
-            << c.name << "\n"
-            << [&] {
-                   std::string all;
-                   for (const auto& r : ranking)
-                       all += r.kind + " " + std::to_string(r.likelihood) + " " + r.because + "\n";
-                   for (const auto& l : statsReport(s)) all += l + "\n";
-                   return all;
-               }();
-    }
+    for (const QuadgramModel* m : {&model(), static_cast<const QuadgramModel*>(nullptr)})
+        for (const Case& c : cases) {
+            if (c.needsModel && !m) continue;
+            SCOPED_TRACE(m ? "with the model" : "without the model");
+            const CipherStats s = cipherStats({c.cipher}, english(), m);
+            const auto ranking = rankFamilies(s);
+            ASSERT_FALSE(ranking.empty()) << c.name;
+            EXPECT_EQ(ranking.front().kind, c.kind) << c.name << "\n"
+                                                    <<
+                [&] {
+                    std::string all;
+                    for (const auto& r : ranking)
+                        all += r.kind + " " + std::to_string(r.likelihood) + " " + r.because + "\n";
+                    for (const auto& l : statsReport(s)) all += l + "\n";
+                    return all;
+                }();
+        }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -31,6 +32,16 @@ TEST(NgramModelTest, ShippedTableLoadsAtStartUpAndScoresEnglishAboveNoise) {
     // "the" is far likelier after "of " than "qzx" anywhere.
     EXPECT_GT(model->logp(QuadgramModel::index(5, 19, 7, 4)),
               model->logp(QuadgramModel::index(16, 25, 23, 16)) + 2);
+}
+
+// A context seen once does not make what followed it certain: short texts would otherwise
+// be deciphered into whatever rare spellings the corpus happened to hold.
+TEST(NgramModelTest, AContextSeenOnceLeavesRoomForOtherLetters) {
+    const QuadgramModel m =
+        QuadgramModel::fromLines({"12", "abcd 1", "tabc 1", "then 4", "ther 4", "thet 2"}, "q");
+    // Counted alone, "abcd" would make "d" certain after "abc".
+    EXPECT_LT(m.logp(QuadgramModel::index(0, 1, 2, 3)), -0.1);
+    EXPECT_GT(m.logp(QuadgramModel::index(0, 1, 2, 4)), -6);
 }
 
 // Each fault in a table file, refused with the file and line named.

@@ -57,6 +57,8 @@ TEST(SolverTest, EachFamilySolvesAShortCase) {
         {Family::AutokeyPlain, autoKeyEncipher(p, "tiger", AutoKeySource::Plaintext), "tiger"},
         {Family::AutokeyCipher, autoKeyEncipher(p, "lemon", AutoKeySource::Ciphertext), ""},
         {Family::ColumnTransposition, columnEncipher(p, columnRanks("sailors"), 'q'), ""},
+        // 17 columns of 11 letters: too many orders for random moves alone.
+        {Family::ColumnTransposition, columnEncipher(p, columnRanks("thunderclapsoverx"), 'q'), ""},
         {Family::Permutation, permutationEncipher(p, {3, 1, 4, 6, 2, 5}), "3 1 4 6 2 5"},
     };
     for (const Case& c : cases) {
