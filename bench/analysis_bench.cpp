@@ -53,7 +53,11 @@ void BM_KeywordLength(benchmark::State& state) {
     state.counters["repeats"] = static_cast<double>(repeats);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
-BENCHMARK(BM_KeywordLength)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KeywordLength)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Arg(10'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WordPatterns(benchmark::State& state) {
     const std::vector<DictEntry> dict =

@@ -120,6 +120,23 @@ void BM_KnapsackGADecipher(benchmark::State& state) {
 }
 BENCHMARK(BM_KnapsackGADecipher)->Apply(rows)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Time of one full search (the window's defaults) for a sum no subset makes, so every
+// generation runs: sums in machine words (1) against big numbers throughout (0), with the
+// same draws. Arguments: knapsack size, machine words.
+void BM_KnapsackGASpeed(benchmark::State& state) {
+    const long long n = state.range(0);
+    const KnapsackGA ga(nats(keyFor(n, 7).pub));
+    const BigNat beyond = ga.sum(std::string(static_cast<size_t>(n), '1')) + BigNat(1);
+    KnapsackGAOptions o;
+    o.machineWords = state.range(1) != 0;
+    for (auto _ : state) {
+        Random rng = seeded(77);
+        KnapsackGAResult r = ga.solve(beyond, o, rng);
+        benchmark::DoNotOptimize(r.best.data());
+    }
+}
+BENCHMARK(BM_KnapsackGASpeed)->ArgsProduct({{8, 16, 64}, {0, 1}})->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

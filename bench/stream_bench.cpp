@@ -2,6 +2,7 @@
 // 48-cell register: every size's determinant and the 48 x 48 solution.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <string>
 
 #include "ciphers/stream/LFSR.h"
@@ -24,6 +25,25 @@ void BM_KeyStreamOfAMegabyte(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_KeyStreamOfAMegabyte)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same register stepped by a minimal branch-free loop with the
+// processor's parity, written for the comparison.
+__attribute__((target("popcnt"))) void BM_KeyStreamOfAMegabyte_MinimalLoop(
+    benchmark::State& state) {
+    for (auto _ : state) {
+        const Lfsr r = register48();
+        std::string bits(8u << 20, '0');
+        std::uint64_t cells = r.cells;
+        const std::uint64_t taps = r.taps, mask = (std::uint64_t{1} << 48) - 1;
+        for (char& d : bits) {
+            d = static_cast<char>('0' + ((cells >> 47) & 1));
+            cells = ((cells << 1) | static_cast<std::uint64_t>(__builtin_parityll(cells & taps))) &
+                    mask;
+        }
+        benchmark::DoNotOptimize(bits.data());
+    }
+}
+BENCHMARK(BM_KeyStreamOfAMegabyte_MinimalLoop)->Unit(benchmark::kMillisecond);
 
 void BM_AttackFortyEightCells(benchmark::State& state) {
     Lfsr r = register48();

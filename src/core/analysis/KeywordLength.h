@@ -40,10 +40,11 @@ struct RepeatScan {
 // letters thus also yields its last four and last three letters, each pair on its own;
 // occurrences may overlap.
 //
-// Two positions can only start a repeat when their trigrams agree, so the scan walks, for
-// each position, the later positions of its trigram: the work grows with the pairs of equal
-// trigrams (the repeats, but for the adjacent pairs), never with all pairs of the text. The
-// distances are tallied in a table by distance, so memory stays in proportion to the text.
+// No pairs are walked. Two positions can only start a repeat when their trigrams agree, so
+// the total comes from how often each trigram occurs, and count[k] from how many of its
+// positions fall in each residue class mod k: one pass of the text per factor. The list
+// picks its first p's from those counts and finds their q's in one more pass. Time grows
+// with the text (times the 49 factors), memory with the alphabet's trigrams and the list.
 // keepGoing(fraction done) is asked now and then; returning false stops the scan.
 RepeatScan scanRepeats(const std::string& letters, long long maxSize, std::size_t listLimit,
                        const std::function<bool(double)>& keepGoing = {});

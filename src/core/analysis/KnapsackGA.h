@@ -30,6 +30,9 @@ struct KnapsackGAOptions {
     // The full search ("Run"): swap and inversion on each child and the exchange repair.
     // Without it ("Decipher"): mutation and the one-element repair only.
     bool full = true;
+    // Sums that fit in 128 bits are done in machine words; false keeps to big numbers
+    // throughout (the same search, more slowly: for comparing the two).
+    bool machineWords = true;
 };
 
 struct KnapsackGAResult {
@@ -43,6 +46,13 @@ struct KnapsackGAResult {
 // Called before each generation is bred, with its number and the best distance so far;
 // returns false to stop.
 using KnapsackGAStepFn = std::function<bool(long long generation, const BigNat& best)>;
+
+// Two elements and their difference, for the exchange repair.
+template <class Num>
+struct KnapsackPair {
+    Num difference;
+    std::size_t i, j;
+};
 
 class KnapsackGA {
 public:
@@ -67,12 +77,9 @@ public:
     bool repairByExchange(std::string& genes, const BigNat& target) const;
 
 private:
-    struct Pair {
-        BigNat difference;
-        std::size_t i, j;
-    };
     std::vector<BigNat> k_;
-    std::vector<Pair> differences_;  // every ordered pair i != j, by difference, then i, j
+    std::vector<KnapsackPair<BigNat>>
+        differences_;  // every ordered pair i != j, by difference, then i, j
 };
 
 // Reads the knapsack as numbers ("007" is 7); the messages of knapsackLines.

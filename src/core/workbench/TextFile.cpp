@@ -288,15 +288,19 @@ std::vector<std::string> readRichText(const std::string& doc, bool* complete) {
 
 std::vector<std::string> splitPlainLines(const std::string& content) {
     std::vector<std::string> lines;
-    size_t start = 0;
-    while (start < content.size()) {
-        size_t nl = content.find('\n', start);
-        size_t end = nl == std::string::npos ? content.size() : nl;
-        size_t len = end - start;
-        if (len > 0 && content[end - 1] == '\r' && nl != std::string::npos) --len;
-        lines.push_back(content.substr(start, len));
-        if (nl == std::string::npos) break;
-        start = nl + 1;
+    // Counted first, so the list is built in place once rather than regrown.
+    lines.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
+    const char* const d = content.data();
+    const std::size_t n = content.size();
+    std::size_t start = 0;
+    while (start < n) {
+        const auto* nl = static_cast<const char*>(std::memchr(d + start, '\n', n - start));
+        const std::size_t end = nl ? static_cast<std::size_t>(nl - d) : n;
+        std::size_t len = end - start;
+        if (len > 0 && nl && d[end - 1] == '\r') --len;
+        lines.emplace_back(d + start, len);
+        if (!nl) break;
+        start = end + 1;
     }
     return lines;
 }
@@ -372,30 +376,31 @@ std::string readFileBytes(const std::string& path, const FileProgress& progress,
             format("Cannot open file \"%s\". It holds %ju bytes; files of at most %s "
                    "are opened.",
                    path.c_str(), size, limitText(maxBytes).c_str()));
-    std::string out;
-    out.reserve(static_cast<std::size_t>(size));
-    // A file that names no size (some system files) is read in slices all the same.
-    std::string slice(size == 0 ? std::size_t{1} << 16
-                                : std::min<std::size_t>(kSlice, static_cast<std::size_t>(size) + 1),
-                      '\0');
+    // Read straight into the result, a slice at a time: no second copy. One byte beyond the
+    // size shows a file that grew; a file that names no size (some system files) grows the
+    // buffer as it goes.
+    std::string out(size == 0 ? std::size_t{1} << 16 : static_cast<std::size_t>(size) + 1, '\0');
+    std::size_t have = 0;
     for (;;) {
-        ssize_t got = ::read(fd, slice.data(), slice.size());
+        if (have == out.size()) out.resize(out.size() * 2);
+        ssize_t got = ::read(fd, out.data() + have, std::min(kSlice, out.size() - have));
         if (got < 0) {
             if (errno == EINTR) continue;
             throw UserError("Cannot read file \"" + path + "\". " + errnoText());
         }
         if (got == 0) break;
-        out.append(slice.data(), static_cast<std::size_t>(got));
+        have += static_cast<std::size_t>(got);
         // A file that grows while it is read.
-        if (out.size() > maxBytes)
+        if (have > maxBytes)
             throw UserError(
                 format("Cannot open file \"%s\". It holds more than %s; files of at "
                        "most %s are opened.",
                        path.c_str(), limitText(maxBytes).c_str(), limitText(maxBytes).c_str()));
         if (progress && size > 0 &&
-            !progress(static_cast<double>(out.size()) / static_cast<double>(size)))
+            !progress(static_cast<double>(have) / static_cast<double>(size)))
             break;
     }
+    out.resize(have);
     return out;
 }
 
@@ -513,29 +518,54 @@ bool writeFileBytes(const std::string& path, const std::string& bytes, const Fil
     return true;
 }
 
+namespace {
+
+// The first byte from `from` on that is not ASCII, or the size: eight bytes at a time.
+std::size_t firstBeyondAscii(const std::string& s, std::size_t from) {
+    const std::size_t n = s.size();
+    const char* d = s.data();
+    std::size_t i = from;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, d + i, 8);
+        if (w & 0x8080808080808080u) break;
+    }
+    while (i < n && static_cast<unsigned char>(d[i]) < 0x80) ++i;
+    return i;
+}
+
+}  // namespace
+
 Utf8Decoded decodeUtf8ToLatin1(const std::string& bytes) {
+    return decodeUtf8ToLatin1(std::string(bytes));
+}
+
+Utf8Decoded decodeUtf8ToLatin1(std::string&& bytes) {
     constexpr std::size_t kExamples = 5;
-    Utf8Decoded out;
-    std::string text;
-    text.reserve(bytes.size());
-    bool beyondAscii = false;
+    auto asTheyAre = [&bytes] {
+        Utf8Decoded d;
+        d.text = std::move(bytes);
+        return d;
+    };
     const std::size_t n = bytes.size();
     std::size_t i = 0;
     // A byte order mark says "UTF-8"; it is no character of the text.
-    if (n >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
-        i = 3;
-        beyondAscii = true;
-    }
+    const bool mark = n >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    if (mark) i = 3;
+    // Most texts are ASCII through and through: they stay as they are, uncopied.
+    std::size_t run = firstBeyondAscii(bytes, i);
+    if (run == n && !mark) return asTheyAre();
+    Utf8Decoded out;
+    std::string text;
+    text.reserve(n);
     auto cont = [&bytes](std::size_t k) {
         return (static_cast<unsigned char>(bytes[k]) & 0xC0) == 0x80;
     };
-    while (i < n) {
+    for (;;) {
+        text.append(bytes, i, run - i);
+        i = run;
+        if (i >= n) break;
         auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80) {
-            text.push_back(static_cast<char>(b));
-            ++i;
-            continue;
-        }
         // The length of the sequence and the least code point it may encode (shorter forms
         // and surrogates are not UTF-8).
         std::size_t len;
@@ -547,16 +577,14 @@ Utf8Decoded decodeUtf8ToLatin1(const std::string& bytes) {
         } else if (b >= 0xF0 && b <= 0xF4) {
             len = 4, cp = b & 0x07u, least = 0x10000;
         } else {
-            return {bytes, false, 0, {}};
+            return asTheyAre();
         }
-        if (i + len > n) return {bytes, false, 0, {}};
+        if (i + len > n) return asTheyAre();
         for (std::size_t k = 1; k < len; ++k) {
-            if (!cont(i + k)) return {bytes, false, 0, {}};
+            if (!cont(i + k)) return asTheyAre();
             cp = (cp << 6) | (static_cast<unsigned char>(bytes[i + k]) & 0x3Fu);
         }
-        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return {bytes, false, 0, {}};
-        beyondAscii = true;
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return asTheyAre();
         if (cp <= 0xFF) {
             text.push_back(static_cast<char>(cp));
         } else {
@@ -565,8 +593,8 @@ Utf8Decoded decodeUtf8ToLatin1(const std::string& bytes) {
             ++out.unrepresentable;
         }
         i += len;
+        run = firstBeyondAscii(bytes, i);
     }
-    if (!beyondAscii) return {bytes, false, 0, {}};
     out.text = std::move(text);
     out.decoded = true;
     return out;
@@ -647,7 +675,7 @@ std::vector<std::string> readTextFile(const std::string& path, std::string* note
                     "text up to its end was loaded.";
         return lines;
     }
-    Utf8Decoded d = decodeUtf8ToLatin1(content);
+    Utf8Decoded d = decodeUtf8ToLatin1(std::move(content));
     if (note && d.unrepresentable > 0) {
         std::string codes;
         for (unsigned long cp : d.examples)

@@ -76,6 +76,8 @@ struct Utf8Decoded {
     std::vector<unsigned long> examples;  // the first few of them, as code points
 };
 Utf8Decoded decodeUtf8ToLatin1(const std::string& bytes);
+// The same, taking the bytes: a text returned as it is is moved, not copied.
+Utf8Decoded decodeUtf8ToLatin1(std::string&& bytes);
 
 // A UTF-16 text (by its byte order mark, or by the zero bytes between the letters of an
 // English text without one) as UTF-8; "" for anything else. An unpaired surrogate becomes

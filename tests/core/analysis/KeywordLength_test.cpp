@@ -33,7 +33,7 @@ void expectSameRepeats(const std::vector<Repeat>& got, const std::vector<Repeat>
     }
 }
 
-TEST(KeywordLengthTest, TrigramIndexFindsExactlyThePairsOfTheDefinition) {
+TEST(KeywordLengthTest, CountsAndListAgreeWithAPairByPairWalk) {
     std::mt19937 rng(7);
     auto randomText = [&rng](size_t n, char letters) {
         std::string s;
@@ -54,6 +54,7 @@ TEST(KeywordLengthTest, TrigramIndexFindsExactlyThePairsOfTheDefinition) {
         {"abcxyzabc", 3},
         {randomText(600, 3), 4},  // many short repeats
         {randomText(600, 2), 10},
+        {randomText(3000, 26), 5},
         {vigenereEncipher(english, "planet"), 4},
         {vigenereEncipher(english, "kite"), 100},
     };
@@ -61,16 +62,20 @@ TEST(KeywordLengthTest, TrigramIndexFindsExactlyThePairsOfTheDefinition) {
         SCOPED_TRACE(c.text.substr(0, 20));
         std::vector<Repeat> want = allPairsRepeats(c.text, c.size);
         expectSameRepeats(findRepeats(c.text, c.size), want);
-        // The counts come from a table by distance, not from the list: same figures.
-        RepeatScan scan = scanRepeats(c.text, c.size, 5);
-        FactorCounts f = factorCounts(want);
-        EXPECT_EQ(scan.total, static_cast<std::int64_t>(want.size()));
-        EXPECT_EQ(scan.factors.count, f.count);
-        EXPECT_EQ(scan.factors.distances, f.distances);
-        // Only the first repeats are kept for the list.
-        want.resize(std::min<size_t>(want.size(), 5));
-        expectSameRepeats(scan.listed, want);
-        EXPECT_FALSE(scan.stopped);
+        // The counts come from residue classes, not from the pairs: same figures. Only the
+        // first repeats are listed, the limit cutting some p's repeats in two.
+        const FactorCounts f = factorCounts(want);
+        for (size_t limit : {size_t{1}, size_t{5}, size_t{200}}) {
+            SCOPED_TRACE(limit);
+            RepeatScan scan = scanRepeats(c.text, c.size, limit);
+            EXPECT_EQ(scan.total, static_cast<std::int64_t>(want.size()));
+            EXPECT_EQ(scan.factors.count, f.count);
+            EXPECT_EQ(scan.factors.distances, f.distances);
+            std::vector<Repeat> first(want.begin(),
+                                      want.begin() + std::min<size_t>(want.size(), limit));
+            expectSameRepeats(scan.listed, first);
+            EXPECT_FALSE(scan.stopped);
+        }
     }
 }
 

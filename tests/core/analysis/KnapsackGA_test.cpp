@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "mainwindow/TextForms.h"
+#include "numbers/Knapsack.h"
 #include "workbench/Errors.h"
 #include "workbench/Random.h"
 
@@ -89,6 +90,60 @@ TEST(KnapsackGATest, StopsAndGivesUp) {
     EXPECT_EQ(r.bestFitness, BigNat(5));  // every sum is a multiple of 10
     const BigNat s = ga.sum(r.best);
     EXPECT_TRUE(s == BigNat(0) || s == BigNat(10));
+}
+
+TEST(KnapsackGATest, MachineWordsSearchAsBigNumbersDo) {
+    Random keys([tick = uint64_t{3}]() mutable { return tick += 0x9E3779B97F4A7C15ull; });
+    auto keyOf = [&keys](long long n) {
+        return gaKnapsack(makeKnapsackKey(n, "2", "10", keys).pub);
+    };
+    const BigNat top = BigNat::fromLimbs({0, 1ull << 63});  // 2^127
+    const BigNat one(1);
+    struct Case {
+        const char* name;
+        std::vector<BigNat> k;
+    };
+    const Case cases[] = {
+        {"key of 8", keyOf(8)},
+        {"key of 16", keyOf(16)},
+        {"key of 40", keyOf(40)},
+        // Just under 2^128 in all: both words carry.
+        {"near the top", {top - one, top / BigNat(2), top / BigNat(4), BigNat(7), BigNat(12)}},
+        // 2^128 + 7 in all: a sum in two words would wrap round.
+        {"beyond the top", {top, top - one, BigNat(3), BigNat(5)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const KnapsackGA ga(c.k);
+        std::string some(c.k.size(), '0');
+        for (size_t j = 0; j < some.size(); j += 2) some[j] = '1';
+        // A subset's sum, one more than it, and more than all of them together.
+        const BigNat all = ga.sum(std::string(c.k.size(), '1'));
+        for (const BigNat& target : {ga.sum(some), ga.sum(some) + one, all + all}) {
+            for (bool full : {true, false}) {
+                KnapsackGAResult got[2];
+                std::vector<std::string> steps[2];
+                for (int words = 0; words < 2; ++words) {
+                    Random rng(
+                        [tick = uint64_t{9}]() mutable { return tick += 0x9E3779B97F4A7C15ull; });
+                    KnapsackGAOptions o;
+                    o.population = 30;
+                    o.generations = 40;
+                    o.full = full;
+                    o.machineWords = words == 1;
+                    got[words] = ga.solve(target, o, rng, [&](long long g, const BigNat& best) {
+                        steps[words].push_back(std::to_string(g) + " " + best.toDecimal());
+                        return true;
+                    });
+                }
+                EXPECT_EQ(got[1].found, got[0].found);
+                EXPECT_EQ(got[1].generation, got[0].generation);
+                EXPECT_EQ(got[1].bestFitness, got[0].bestFitness);
+                EXPECT_EQ(got[1].best, got[0].best);
+                EXPECT_EQ(steps[1], steps[0]);
+            }
+        }
+    }
 }
 
 TEST(KnapsackGATest, RefusesWhatItCannotSearch) {

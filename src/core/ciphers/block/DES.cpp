@@ -1,5 +1,7 @@
 #include "ciphers/block/DES.h"
 
+#include <array>
+#include <cstring>
 #include <stdexcept>
 
 #include "mainwindow/TextForms.h"
@@ -254,6 +256,21 @@ std::string blockToBits(std::uint64_t v, int width) {
     return s;
 }
 
+namespace {
+
+// The eight digits of every byte, so that a block's 64 digits are eight copies.
+const std::array<std::array<char, 8>, 256>& byteDigits() {
+    static const auto table = [] {
+        std::array<std::array<char, 8>, 256> t{};
+        for (int b = 0; b < 256; ++b)
+            for (int i = 0; i < 8; ++i) t[b][i] = ((b >> (7 - i)) & 1) ? '1' : '0';
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
 std::uint64_t bitsToBlock(std::string_view bits) {
     std::uint64_t v = 0;
     for (size_t i = 0; i < 64; ++i) v = (v << 1) | (i < bits.size() && bits[i] == '1' ? 1u : 0u);
@@ -267,12 +284,19 @@ std::vector<std::string> subkeyStrings(const DesSubkeys& k) {
 }
 
 std::string desEncipherText(std::string_view text, const DesSubkeys& k) {
-    std::string padded(text);
-    if (padded.size() % 8 != 0) padded.append(8 - padded.size() % 8, ' ');
-    std::string out;
-    out.reserve(padded.size() * 8);
-    for (size_t i = 0; i < padded.size(); i += 8)
-        out += blockToBits(desEncryptBlock(desKeyBits(std::string_view(padded).substr(i, 8)), k));
+    // Written in place: 64 digits a block into one string, the last block padded with blanks.
+    const auto& digits = byteDigits();
+    const size_t blocks = (text.size() + 7) / 8;
+    std::string out(blocks * 64, '0');
+    char* at = out.data();
+    for (size_t i = 0; i < blocks; ++i, at += 64) {
+        std::uint64_t v = 0;
+        for (size_t j = 8 * i; j < 8 * i + 8; ++j)
+            v = (v << 8) | (j < text.size() ? static_cast<unsigned char>(text[j]) : ' ');
+        const std::uint64_t c = desEncryptBlock(v, k);
+        for (int b = 0; b < 8; ++b)
+            std::memcpy(at + 8 * b, digits[(c >> (56 - 8 * b)) & 0xFF].data(), 8);
+    }
     return out;
 }
 

@@ -45,22 +45,38 @@ bool TDESForm::CreateKey() {
     return true;
 }
 
+namespace {
+
+std::string joinedLines(const std::vector<std::string>& lines) {
+    size_t size = 0;
+    for (const auto& l : lines) size += l.size();
+    std::string out;
+    out.reserve(size);
+    for (const auto& l : lines) out += l;
+    return out;
+}
+
+// A braced list would copy the string out of it: the result is moved in instead.
+std::vector<std::string> oneLine(std::string line) {
+    std::vector<std::string> lines;
+    lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace
+
 // Both directions keep the pane names: the binary digits are no file of their own. They
 // still ask before replacing an edited pane, which would otherwise be lost unsaved.
 void TDESForm::Encipher1Click() {
     if (!CreateKey()) return;
-    std::string plain;
-    for (const auto& l : wb.plain.lines()) plain += l;
-    std::string result = desEncipherText(plain, subkeys_);
-    wb.putOutput(PaneId::Cipher, {}, {std::move(result)});
+    std::string result = desEncipherText(joinedLines(wb.plain.lines()), subkeys_);
+    wb.putOutput(PaneId::Cipher, {}, oneLine(std::move(result)));
 }
 
 void TDESForm::Decipher1Click() {
     if (!CreateKey()) return;
-    std::string bits;
-    for (const auto& l : wb.cipher.lines()) bits += l;
-    std::string result = desDecipherBits(bits, subkeys_);
-    wb.putOutput(PaneId::Plain, {}, {std::move(result)});
+    std::string result = desDecipherBits(joinedLines(wb.cipher.lines()), subkeys_);
+    wb.putOutput(PaneId::Plain, {}, oneLine(std::move(result)));
 }
 
 void TDESForm::Evaluate1Click() {

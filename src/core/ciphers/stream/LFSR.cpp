@@ -1,6 +1,5 @@
 #include "ciphers/stream/LFSR.h"
 
-#include <bit>
 #include <cctype>
 
 #include "mainwindow/TextForms.h"
@@ -29,12 +28,21 @@ std::string digitsOf(std::uint64_t v, int size) {
     return out;
 }
 
+// The XOR of all bits, by folding: no branch, and no library call where the processor's
+// population count is not assumed.
+std::uint64_t parity(std::uint64_t v) {
+    v ^= v >> 32;
+    v ^= v >> 16;
+    v ^= v >> 8;
+    v ^= v >> 4;
+    return (0x6996u >> (v & 0xFu)) & 1u;
+}
+
 }  // namespace
 
 int Lfsr::step() {
     const int out = output();
-    const auto feedback = static_cast<std::uint64_t>(std::popcount(cells & taps) & 1);
-    cells = ((cells << 1) | feedback) & maskOf(size);
+    cells = ((cells << 1) | parity(cells & taps)) & maskOf(size);
     return out;
 }
 
@@ -68,9 +76,16 @@ std::string hexKeyBits(std::string_view key, std::size_t n, const std::string& w
 }
 
 std::string lfsrKeyStream(Lfsr& r, std::size_t count) {
+    // The step in registers, the digit written as '0' plus the bit: no branch on the bit.
     std::string out(count, '0');
-    for (char& d : out)
-        if (r.step()) d = '1';
+    const std::uint64_t mask = maskOf(r.size), taps = r.taps;
+    const int last = r.size - 1;
+    std::uint64_t cells = r.cells;
+    for (char& d : out) {
+        d = static_cast<char>('0' + ((cells >> last) & 1u));
+        cells = ((cells << 1) | parity(cells & taps)) & mask;
+    }
+    r.cells = cells;
     return out;
 }
 

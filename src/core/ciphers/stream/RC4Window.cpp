@@ -138,22 +138,29 @@ namespace {
 // Digit by digit, "0" where the text's digit equals the key stream's, else "1".
 std::vector<std::string> xorDigitLines(std::string_view text, const std::vector<std::uint8_t>& key,
                                        size_t width) {
+    const size_t total = text.size() * 8;
     std::vector<std::string> lines;
-    lines.reserve((text.size() * 8 + width - 1) / width);
-    std::string line;
-    line.reserve(width);
-    for (size_t i = 0; i < text.size(); ++i) {
-        auto b = static_cast<std::uint8_t>(static_cast<std::uint8_t>(text[i]) ^ key[i]);
-        for (int bit = 7; bit >= 0; --bit) {
-            line.push_back(((b >> bit) & 1) ? '1' : '0');
-            if (line.size() == width) {
-                lines.push_back(std::move(line));
-                line.clear();
-                line.reserve(width);
+    lines.reserve((total + width - 1) / width);
+    auto byteAt = [&](size_t i) {
+        return static_cast<std::uint8_t>(static_cast<std::uint8_t>(text[i]) ^ key[i]);
+    };
+    // Each line is made at its size and filled in place, a byte's eight digits at a time
+    // where the line starts on a byte.
+    for (size_t from = 0; from < total; from += width) {
+        std::string& line = lines.emplace_back(std::min(width, total - from), '0');
+        size_t j = 0;
+        if (from % 8 == 0)
+            for (; j + 8 <= line.size(); j += 8) {
+                const std::uint8_t b = byteAt((from + j) / 8);
+                for (int bit = 0; bit < 8; ++bit)
+                    line[j + static_cast<size_t>(bit)] =
+                        static_cast<char>('0' + ((b >> (7 - bit)) & 1));
             }
+        for (; j < line.size(); ++j) {
+            const size_t g = from + j;
+            line[j] = static_cast<char>('0' + ((byteAt(g / 8) >> (7 - g % 8)) & 1));
         }
     }
-    if (!line.empty()) lines.push_back(std::move(line));
     return lines;
 }
 
@@ -162,6 +169,9 @@ std::vector<std::string> xorDigitLines(std::string_view text, const std::vector<
 void TRC4Form::Encipher1Click() {
     InitializeKey1Click();
     std::string plain;
+    size_t size = 0;
+    for (const auto& l : wb.plain.lines()) size += l.size();
+    plain.reserve(size);
     for (const auto& l : wb.plain.lines()) plain += l;
     setText("ss", std::to_string(plain.size() * 8));
     // The key stream goes with the ciphertext; both are made before the pane is asked for.
