@@ -16,6 +16,16 @@ namespace qor {
 
 namespace {
 
+// The `width` highest-scoring partial solutions, best first: one step of a beam search.
+template <class Partial>
+std::vector<Partial> bestOf(std::vector<Partial> next, size_t width) {
+    const size_t keep = std::min(width, next.size());
+    std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep), next.end(),
+                      [](const Partial& a, const Partial& b) { return a.score > b.score; });
+    next.resize(keep);
+    return next;
+}
+
 using Letters = std::vector<std::uint8_t>;
 
 // Per letter, English prose scores about -0.85 and random letters about -2: a text above
@@ -554,12 +564,7 @@ PeriodResult beamAutokeyCipher(Search& s, int L) {
                 ++s.keys;
                 next.push_back(std::move(q));
             }
-        const size_t keep = std::min(width, next.size());
-        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep),
-                          next.end(),
-                          [](const Partial& a, const Partial& b) { return a.score > b.score; });
-        next.resize(keep);
-        beam = std::move(next);
+        beam = bestOf(std::move(next), width);
     }
     PeriodResult best;
     Letters plain(c.size());
@@ -759,12 +764,7 @@ std::vector<std::vector<int>> columnChains(Search& s, int w, bool blocks) {
                 q.seq.push_back(static_cast<std::uint8_t>(b));
                 next.push_back(std::move(q));
             }
-        const size_t keep = std::min(width, next.size());
-        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep),
-                          next.end(),
-                          [](const Partial& a, const Partial& b) { return a.score > b.score; });
-        next.resize(keep);
-        beam = std::move(next);
+        beam = bestOf(std::move(next), width);
     }
     for (size_t i = 0; i < beam.size() && out.size() < 8; ++i) {
         if (beam[i].seq.size() != W) break;

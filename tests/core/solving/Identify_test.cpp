@@ -24,13 +24,7 @@ std::array<double, 26> english() {
 }
 
 const QuadgramModel& model() {
-    static const std::shared_ptr<const QuadgramModel> m = [] {
-        ScriptedInteraction ui;
-        Workbench wb(ui, QOR_DATA_DIR);
-        wb.loadReferenceData();
-        return wb.quadgrams();
-    }();
-    return *m;
+    return test::quadgramModel();
 }
 
 // A ciphertext of each kind the statistics can tell apart, and the kind ranked first, with

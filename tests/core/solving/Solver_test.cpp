@@ -18,13 +18,7 @@ namespace qor {
 namespace {
 
 const QuadgramModel& model() {
-    static const std::shared_ptr<const QuadgramModel> m = [] {
-        ScriptedInteraction ui;
-        Workbench wb(ui, QOR_DATA_DIR);
-        wb.loadReferenceData();
-        return wb.quadgrams();
-    }();
-    return *m;
+    return test::quadgramModel();
 }
 
 std::string prose(size_t n) {
