@@ -2,6 +2,7 @@
 
 #include "ciphers/block/OutputFeedback.h"
 #include "ciphers/stream/CellularAutomata.h"
+#include "ciphers/stream/CipherDigits.h"
 #include "mainwindow/TextForms.h"
 #include "workbench/Errors.h"
 #include "workbench/Workbench.h"
@@ -76,15 +77,7 @@ void CellularAutomatonTool::Encipher1Click() {
 }
 
 void CellularAutomatonTool::Decipher1Click() {
-    const std::string digits = binaryCipherDigits(
-        wb.cipher.lines(),
-        [](std::size_t line, std::size_t column, const std::string& what) {
-            return format(
-                "The ciphertext may hold only the binary digits 0 and 1, "
-                "but line %zu has %s at position %zu.",
-                line, what.c_str(), column);
-        },
-        "character");
+    const std::string digits = streamCipherDigits(wb.cipher.lines());
     const std::string key = generate(digits.size(), false);
     const std::string text = bitsToText(xorDigits(digits, key));
     wb.putDeciphered(textLines(text, 64), ".txt");

@@ -1,6 +1,7 @@
 #include "ciphers/stream/StreamAnalysisWindow.h"
 
 #include "ciphers/block/OutputFeedback.h"
+#include "ciphers/stream/CipherDigits.h"
 #include "ciphers/stream/StreamAnalysis.h"
 #include "mainwindow/TextForms.h"
 #include "workbench/Errors.h"
@@ -53,15 +54,7 @@ TStreamAnalysisForm::TStreamAnalysisForm(Workbench& w)
 }
 
 std::string TStreamAnalysisForm::cipherDigits() const {
-    return binaryCipherDigits(
-        wb.cipher.lines(),
-        [](std::size_t line, std::size_t column, const std::string& what) {
-            return format(
-                "The ciphertext may hold only the binary digits 0 and 1, "
-                "but line %zu has %s at position %zu.",
-                line, what.c_str(), column);
-        },
-        "character");
+    return streamCipherDigits(wb.cipher.lines());
 }
 
 void TStreamAnalysisForm::Match1Click() {

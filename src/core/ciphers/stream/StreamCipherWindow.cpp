@@ -4,6 +4,7 @@
 
 #include "ciphers/block/OutputFeedback.h"
 #include "ciphers/stream/CellularAutomata.h"
+#include "ciphers/stream/CipherDigits.h"
 #include "mainwindow/TextForms.h"
 #include "workbench/Errors.h"
 #include "workbench/HelpWindow.h"
@@ -74,15 +75,7 @@ void TStreamForm::Encipher1Click() {
 
 void TStreamForm::Decipher1Click() {
     Lfsr r = registerFromFields();
-    const std::string digits = binaryCipherDigits(
-        wb.cipher.lines(),
-        [](std::size_t line, std::size_t column, const std::string& what) {
-            return format(
-                "The ciphertext may hold only the binary digits 0 and 1, "
-                "but line %zu has %s at position %zu.",
-                line, what.c_str(), column);
-        },
-        "character");
+    const std::string digits = streamCipherDigits(wb.cipher.lines());
     const std::string text = bitsToText(xorDigits(digits, lfsrKeyStream(r, digits.size())));
     wb.putDeciphered(textLines(text, 64), ".txt");
     wb.plain.setSizeText(std::to_string(text.size()));
