@@ -323,20 +323,22 @@ QSize ToolWindow::wantedSize() {
     return {w, h};
 }
 
-void ToolWindow::fitNow() {
+// The content's size, bounded by the whole screen less a title bar: a window that fits
+// opens without scrolling.
+QSize ToolWindow::wantedOnScreen() {
     QSize want = wantedSize();
-    // The whole screen less a title bar: a window that fits opens without scrolling.
     if (QScreen* screen = QGuiApplication::primaryScreen())
         want = want.boundedTo(screen->availableSize() - QSize(16, kTitleBarAllowance));
-    resize(want);
+    return want;
+}
+
+void ToolWindow::fitNow() {
+    resize(wantedOnScreen());
     if (isVisible()) keepOnScreen();
 }
 
 void ToolWindow::growToContent() {
-    QSize want = wantedSize().expandedTo(size());
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        want = want.boundedTo(screen->availableSize() - QSize(16, kTitleBarAllowance))
-                   .expandedTo(size());
+    const QSize want = wantedOnScreen().expandedTo(size());
     if (want != size()) {
         resize(want);
         keepOnScreen();
@@ -354,19 +356,25 @@ void ToolWindow::keepOnScreen() {
     if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
 }
 
-void ToolWindow::focusFirstField() {
-    auto usable = [this](QWidget* w) {
-        return w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus);
-    };
+bool ToolWindow::focusFirstTypingField(const QWidget* within) {
     for (const auto& b : bindings_) {
         const Kind k = b.comp->kind;
         if ((k == Kind::Edit || k == Kind::Spin || k == Kind::Memo || k == Kind::Combo) &&
-            usable(b.widget)) {
+            (!within || within->isAncestorOf(b.widget)) && b.widget->isEnabled() &&
+            b.widget->isVisibleTo(this) && (b.widget->focusPolicy() & Qt::TabFocus)) {
             b.widget->setFocus(Qt::OtherFocusReason);
             if (auto* e = qobject_cast<QLineEdit*>(b.widget)) e->selectAll();
-            return;
+            return true;
         }
     }
+    return false;
+}
+
+void ToolWindow::focusFirstField() {
+    if (focusFirstTypingField(nullptr)) return;
+    auto usable = [this](QWidget* w) {
+        return w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus);
+    };
     // No field to type in: the button Enter presses, else the first thing that takes focus.
     const std::string enter = tool_.enterCommand();
     QWidget* first = nullptr;
@@ -874,20 +882,11 @@ void ToolWindow::refresh() {
         }
     refreshMenus(actions_, tool_, running);
     updating_ = false;
+    if (!isVisible()) return;
     // What a command brings into view is shown whole, as far as the screen allows.
-    if ((turnedTo || appeared) && isVisible()) growToContent();
-    if (turnedTo && isVisible()) {
-        // The page just asked for is where the typing goes next.
-        for (const auto& b : bindings_) {
-            const Kind k = b.comp->kind;
-            if ((k == Kind::Edit || k == Kind::Spin || k == Kind::Memo || k == Kind::Combo) &&
-                turnedTo->isAncestorOf(b.widget) && b.widget->isEnabled() &&
-                b.widget->isVisibleTo(this)) {
-                b.widget->setFocus(Qt::OtherFocusReason);
-                break;
-            }
-        }
-    }
+    if (turnedTo || appeared) growToContent();
+    // The page just asked for is where the typing goes next.
+    if (turnedTo) focusFirstTypingField(turnedTo);
 }
 
 void ToolWindow::changed(Component& comp) {

@@ -59,6 +59,10 @@ private:
     bool fitted_ = false;
     void fitNow();
     void makeRoomForRunLine();
+    QSize wantedOnScreen();
+    // The first enabled field to type in (within a part of the window, if given); false when
+    // there is none.
+    bool focusFirstTypingField(const QWidget* within);
     // Larger, never smaller, to show what the content now asks for, as far as the screen allows.
     void growToContent();
     void installKeys();
