@@ -359,14 +359,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
             }
         }
     }
-    if ((watched == plainEdit_ || watched == cipherEdit_) && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if ((k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) &&
-            !k->text().isEmpty() && k->text()[0].isPrint()) {
-            k->ignore();
-            return true;
-        }
-    }
     return QMainWindow::eventFilter(watched, e);
 }
 

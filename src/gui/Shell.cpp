@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "MainWindow.h"
+#include "PaneView.h"
 #include "Text.h"
 #include "ToolWindow.h"
 #include "mainwindow/MainWindow.h"
@@ -186,10 +187,12 @@ bool Shell::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && qobject_cast<QDialog*>(watched))
         dialogClosedAt_ = clock().elapsed();
     // An Alt+letter that no menu of this window takes (Alt+C for the main window's Ciphers,
-    // pressed in a tool window) would type its letter into the field: a key changed unseen.
+    // pressed in a tool window) would type its letter into the field or pane: a key changed
+    // unseen.
     if (event->type() == QEvent::KeyPress &&
         (qobject_cast<QLineEdit*>(watched) || qobject_cast<QAbstractSpinBox*>(watched) ||
-         qobject_cast<QPlainTextEdit*>(watched) || qobject_cast<QTextEdit*>(watched))) {
+         qobject_cast<PaneView*>(watched) || qobject_cast<QPlainTextEdit*>(watched) ||
+         qobject_cast<QTextEdit*>(watched))) {
         auto* key = static_cast<QKeyEvent*>(event);
         const Qt::KeyboardModifiers mods = key->modifiers();
         if ((mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier)) &&
