@@ -90,6 +90,9 @@ std::string keyword(std::mt19937_64& g, size_t lo, size_t hi) {
     }
 }
 
+// The word table, where the run has one (SOLVER_BENCH_NO_WORDS leaves it out, to compare).
+const WordModel* gWords = nullptr;
+
 enum class Engine { Solver, KeywordGA, VigenereGA };
 
 struct Row {
@@ -277,6 +280,7 @@ void trialSolving(const QuadgramModel& model, const std::vector<std::string>& so
                 SolveOptions o;
                 o.seed = static_cast<std::uint64_t>(set) * 1000003u + static_cast<std::uint64_t>(t);
                 o.seconds = seconds;
+                o.words = gWords;
                 const auto t0 = std::chrono::steady_clock::now();
                 const SolveOutcome out = solveCiphertext({c.cipher}, std::nullopt, model, o);
                 times.push_back(
@@ -320,6 +324,9 @@ int main(int argc, char** argv) {
     }
     const QuadgramModel model =
         QuadgramModel::fromLines(readLines(QOR_DATA_DIR "/QORdata/quadgrams.txt"), "quadgrams.txt");
+    const WordModel words =
+        WordModel::fromLines(readLines(QOR_DATA_DIR "/QORdata/wordcounts.txt"), "wordcounts.txt");
+    if (!std::getenv("SOLVER_BENCH_NO_WORDS")) gWords = &words;
     const std::vector<std::string> source = texts();
     std::printf("| family | length | solved per seed set (of %d) | solved | median time |\n",
                 perSet);
@@ -341,6 +348,7 @@ int main(int argc, char** argv) {
                 SolveOptions o;
                 o.seed = static_cast<std::uint64_t>(set) * 1000003u + static_cast<std::uint64_t>(t);
                 o.seconds = seconds;
+                o.words = gWords;
                 const auto t0 = std::chrono::steady_clock::now();
                 Solution s;
                 if (row.engine == Engine::Solver)

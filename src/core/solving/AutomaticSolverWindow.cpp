@@ -105,6 +105,7 @@ void AutomaticSolverWindow::IdentifyClick() {
 
 Work AutomaticSolverWindow::SolveClick() {
     const auto model = wb.quadgrams();
+    const auto words = wb.words();
     const std::vector<std::string> lines = wb.cipher.lines();
     const std::string letters = wb.cipher.letterStream();
     if (letters.empty()) throw UserError("The ciphertext pane holds no letters to solve.");
@@ -130,10 +131,11 @@ Work AutomaticSolverWindow::SolveClick() {
     carry_ = {};
     enableCommand("UseKeyClick", false);
 
-    return [this, model, lines, letters, seed, seconds, family](RunContext& ctx) {
+    return [this, model, words, lines, letters, seed, seconds, family](RunContext& ctx) {
         SolveOptions o;
         o.seed = static_cast<std::uint64_t>(seed);
         o.seconds = seconds;
+        o.words = words.get();
         const auto start = std::chrono::steady_clock::now();
         auto since = [start] {
             return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

@@ -173,6 +173,15 @@ public:
         if (hooks.improved) hooks.improved(best);
         return true;
     }
+    // A candidate chosen on other grounds than its quadgram score.
+    void replaceBest(Solution s) {
+        s.keysTried = keys;
+        s.family = best.family;
+        s.perQuadgram = s.plain.size() < 4 ? 0 : s.score / static_cast<double>(s.plain.size());
+        best = std::move(s);
+        if (hooks.improved) hooks.improved(best);
+    }
+    bool stopAsked() const { return hooks.stop && hooks.stop(); }
     Solution finish() {
         best.keysTried = keys;
         if (hooks.tick) hooks.tick(keys);
@@ -299,6 +308,74 @@ Solution substitutionSolution(Search& s, const std::array<std::uint8_t, 26>& d,
     return c;
 }
 
+// Up to this length the word finish is cheap; beyond it the quadgrams settle every letter.
+constexpr int kWordFinishLetters = 3000;
+
+// Each finalist climbs on quadgrams and words together, over swaps of two key letters; the
+// key whose text scores best so wins, even where the quadgrams alone rank another first.
+void finishByWords(Search& s,
+                   const std::vector<std::pair<double, std::array<std::uint8_t, 26>>>& finalists,
+                   const std::vector<int>& present, const std::array<bool, 26>& used) {
+    using Key = std::array<std::uint8_t, 26>;
+    const Letters& c = s.cipher;
+    Letters plain(c.size());
+    auto score = [&](const Key& d) {
+        for (size_t i = 0; i < c.size(); ++i) plain[i] = d[c[i]];
+        ++s.keys;
+        // Both are log10 likelihoods of the same text, so they add with equal weight.
+        return s.model.score(plain) + s.opt.words->score(plain);
+    };
+    auto climb = [&](Key& d) {
+        double here = score(d);
+        bool improved = true;
+        while (improved && !s.stopNow()) {
+            improved = false;
+            for (int x : present)
+                for (int y = 0; y < 26; ++y) {
+                    if (y == x || (used[static_cast<size_t>(y)] && y < x)) continue;
+                    std::swap(d[static_cast<size_t>(x)], d[static_cast<size_t>(y)]);
+                    const double sc = score(d);
+                    if (sc > here + 1e-9) {
+                        here = sc;
+                        improved = true;
+                    } else {
+                        std::swap(d[static_cast<size_t>(x)], d[static_cast<size_t>(y)]);
+                    }
+                }
+        }
+        return here;
+    };
+    // Short texts: where several letters are wrong together no single swap helps, so each
+    // finalist is kicked a few times as in the main search.
+    const int kicks = c.size() <= 150 ? 10 : 0;
+    double bestScore = -1e300;
+    Key bestKey{};
+    for (const auto& f : finalists) {
+        Key d = f.second;
+        double here = climb(d);
+        for (int k = 0; k < kicks && !s.stopNow(); ++k) {
+            Key e = d;
+            const int swaps = 2 + s.rng.below(2);
+            for (int j = 0; j < swaps; ++j) {
+                const int x =
+                    present[static_cast<size_t>(s.rng.below(static_cast<int>(present.size())))];
+                std::swap(e[static_cast<size_t>(x)], e[static_cast<size_t>(s.rng.below(26))]);
+            }
+            const double sc = climb(e);
+            if (sc >= here - 1e-9) {
+                here = sc;
+                d = e;
+            }
+        }
+        if (here > bestScore) {
+            bestScore = here;
+            bestKey = d;
+        }
+    }
+    for (size_t i = 0; i < c.size(); ++i) plain[i] = bestKey[c[i]];
+    s.replaceBest(substitutionSolution(s, bestKey, used, plain, s.model.score(plain)));
+}
+
 Solution solveSubstitution(Search& s) {
     const Letters& c = s.cipher;
     const int n = static_cast<int>(c.size());
@@ -359,6 +436,22 @@ Solution solveSubstitution(Search& s) {
     const int kicks = n >= 150 ? 10 : n >= 80 ? 30 : n >= 40 ? 60 : 0;
     const int settle = n >= 150 || n < 40 ? 3 : 4;
     const int maxRestarts = n >= 100 ? 400 : n >= 40 ? 600 : 1500;
+    // The best few different keys the climbs ended on, for the word finish.
+    std::vector<std::pair<double, Key>> finalists;
+    constexpr size_t kFinalists = 8;
+    auto sameOnText = [&](const Key& a, const Key& b) {
+        for (int y : present)
+            if (a[static_cast<size_t>(y)] != b[static_cast<size_t>(y)]) return false;
+        return true;
+    };
+    auto remember = [&](const Key& d, double score) {
+        for (auto& f : finalists)
+            if (sameOnText(f.second, d)) return;
+        finalists.emplace_back(score, d);
+        std::sort(finalists.begin(), finalists.end(),
+                  [](const auto& a, const auto& b) { return a.first > b.first; });
+        if (finalists.size() > kFinalists) finalists.pop_back();
+    };
     int sameBest = 0;
     for (int restart = 0; restart < maxRestarts && !s.stopNow(); ++restart) {
         Key d{};
@@ -385,6 +478,7 @@ Solution solveSubstitution(Search& s) {
                 inc = std::move(kicked);
             }
         }
+        remember(d, score);
         if (score > s.best.score + 1e-6) {
             s.offer(substitutionSolution(s, d, used, inc.plain(), score));
             sameBest = 1;
@@ -393,6 +487,8 @@ Solution solveSubstitution(Search& s) {
             if (++sameBest >= settle) break;
         }
     }
+    if (s.opt.words && !finalists.empty() && n <= kWordFinishLetters && !s.stopAsked())
+        finishByWords(s, finalists, present, used);
     return s.finish();
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "solving/NgramModel.h"
+#include "solving/WordModel.h"
 
 namespace qor {
 
@@ -67,6 +68,9 @@ struct SolveOptions {
     int maxPeriod = 20;   // Vigenere family and autokey
     int maxWidth = 20;    // column transposition
     int maxBlock = 12;    // permutation
+    // Where given, a substitution's best few keys are finished by how well their text splits
+    // into words, which settles the last letters that the quadgrams leave open.
+    const WordModel* words = nullptr;
 };
 
 // What a search tells its caller as it goes, and how it is stopped.

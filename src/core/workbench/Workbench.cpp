@@ -11,6 +11,7 @@
 #include <new>
 
 #include "solving/NgramModel.h"
+#include "solving/WordModel.h"
 #include "workbench/Errors.h"
 #include "workbench/Monitor.h"
 #include "workbench/Registry.h"
@@ -115,6 +116,46 @@ std::string digramTableProblem(const std::vector<std::string>& lines) {
     return {};
 }
 
+// A solver model from its file, parsed once a process for the same file unchanged: every
+// workbench of a test run (and of the command-line driver) shares the model instead of
+// rebuilding it. A file that cannot be read or is refused leaves the model empty, the reason
+// in problem and in problems.
+template <class Model>
+void loadModel(const std::string& path, std::shared_ptr<const Model>& model, std::string& problem,
+               std::vector<std::string>& problems) {
+    static std::mutex cacheMutex;
+    static std::string cachedKey;
+    static std::shared_ptr<const Model> cached;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto stamp = std::filesystem::last_write_time(path, ec);
+    const std::string key = ec ? std::string()
+                               : path + "|" + std::to_string(size) + "|" +
+                                     std::to_string(stamp.time_since_epoch().count());
+    {
+        std::lock_guard lock(cacheMutex);
+        if (!key.empty() && key == cachedKey && cached) {
+            model = cached;
+            return;
+        }
+    }
+    model.reset();
+    try {
+        auto loaded = std::make_shared<const Model>(
+            Model::fromLines(readTextFile(path, nullptr, {}, kMaxReferenceFileBytes), path));
+        model = loaded;
+        std::lock_guard lock(cacheMutex);
+        cachedKey = key;
+        cached = std::move(loaded);
+    } catch (const UserError& e) {
+        problem = e.what();
+        problems.push_back(e.what());
+    } catch (const std::bad_alloc&) {
+        problem = "Cannot open file \"" + path + "\". Out of memory.";
+        problems.push_back(problem);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> Workbench::loadReferenceData() {
@@ -141,48 +182,9 @@ std::vector<std::string> Workbench::loadReferenceData() {
                                "missing.");
         }
     }
-    {
-        // Parsed once a process for the same file unchanged: every workbench of a test run
-        // (and of the command-line driver) shares the table instead of rebuilding 26^4 scores.
-        static std::mutex cacheMutex;
-        static std::string cachedKey;
-        static std::shared_ptr<const QuadgramModel> cached;
-        const std::string path = resolve("QORdata/quadgrams.txt");
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(path, ec);
-        const auto stamp = std::filesystem::last_write_time(path, ec);
-        const std::string key = ec ? std::string()
-                                   : path + "|" + std::to_string(size) + "|" +
-                                         std::to_string(stamp.time_since_epoch().count());
-        bool fromCache = false;
-        {
-            std::lock_guard lock(cacheMutex);
-            if (!key.empty() && key == cachedKey && cached) {
-                quadgrams_ = cached;
-                fromCache = true;
-            }
-        }
-        std::vector<std::string> lines;
-        const size_t before = problems.size();
-        if (!fromCache) load("QORdata/quadgrams.txt", lines);
-        if (fromCache) {
-        } else if (problems.size() > before) {
-            quadgrams_.reset();
-            quadgramProblem_ = problems.back();
-        } else {
-            quadgrams_.reset();
-            try {
-                quadgrams_ = std::make_shared<const QuadgramModel>(
-                    QuadgramModel::fromLines(lines, resolve("QORdata/quadgrams.txt")));
-                std::lock_guard lock(cacheMutex);
-                cachedKey = key;
-                cached = quadgrams_;
-            } catch (const UserError& e) {
-                quadgramProblem_ = e.what();
-                problems.push_back(e.what());
-            }
-        }
-    }
+    loadModel<QuadgramModel>(resolve("QORdata/quadgrams.txt"), quadgrams_, quadgramProblem_,
+                             problems);
+    loadModel<WordModel>(resolve("QORdata/wordcounts.txt"), words_, wordProblem_, problems);
     // The word list as the student changed it comes before the shipped one.
     const std::string own = userFile("Words.txt");
     const std::string unusable = folderProblem(userDir_);
@@ -213,6 +215,10 @@ std::vector<std::string> Workbench::currentWordList(std::string* source) {
     }
     if (source) *source = data.WordFile;
     return data.WordData;
+}
+
+std::shared_ptr<const WordModel> Workbench::words() const {
+    return words_;
 }
 
 std::shared_ptr<const QuadgramModel> Workbench::quadgrams() const {

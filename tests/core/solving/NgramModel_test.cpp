@@ -84,6 +84,7 @@ TEST(NgramModelTest, ABadTableAtStartUpIsReportedAndTheSolverSaysWhy) {
     writePlainFile(dir.file("QORdata/centiban.txt"), std::vector<std::string>(676, "0"));
     writeFileBytes(dir.file("QORdata/Words.txt"), "1\nant\n123\n");
     writeFileBytes(dir.file("QORdata/quadgrams.txt"), "5\nabcd 2\n");
+    writeFileBytes(dir.file("QORdata/wordcounts.txt"), "1\nword 1\n");
     ScriptedInteraction ui;
     Workbench wb(ui, dir.path.string());
     const auto problems = wb.loadReferenceData();
@@ -103,15 +104,7 @@ TEST(NgramModelTest, ABadTableAtStartUpIsReportedAndTheSolverSaysWhy) {
 TEST(NgramModelTest, TheBuildScriptIsDeterministicAndItsOutputLoads) {
     if (std::system("python3 -c 'pass' >/dev/null 2>&1") != 0) GTEST_SKIP() << "no python3";
     TempDir corpus, out1, out2;
-    // 500 small samples in the corpus's own token form.
-    for (int i = 0; i < 500; ++i) {
-        const std::string name = std::string("c") + static_cast<char>('a' + i / 100) +
-                                 static_cast<char>('0' + i / 10 % 10) +
-                                 static_cast<char>('0' + i % 10);
-        std::ofstream(corpus.file(name))
-            << "The/at island/nn kept/vbd to/in itself/ppl ./. "
-            << (i % 3 ? "Sailors/nns mapped/vbd coasts/nns" : "Quiet/jj");
-    }
+    test::writeTinyCorpus(corpus.path);
     const std::string script = std::string(QOR_SOURCE_DIR) + "/tools/make_ngram_data.py ";
     for (const TempDir* out : {&out1, &out2})
         ASSERT_EQ(std::system((script + corpus.path.string() + " --data-dir " + out->path.string() +

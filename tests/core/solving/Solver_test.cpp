@@ -74,6 +74,28 @@ TEST(SolverTest, EachFamilySolvesAShortCase) {
     }
 }
 
+// Eighty letters that the quadgrams alone read wrong: the word finish reads them right.
+TEST(SolverTest, WordsSettleWhatTheQuadgramsLeaveOpen) {
+    const std::string p =
+        "anyonewhoreceivesacopyoftheprogrammaysellitgiveitawayorchangeitprovidedthattheno";
+    // What the quadgram search alone made of it ("receive ba copy", "may bell it"): this
+    // scores higher than the truth.
+    const std::string quadgramsBest =
+        "anyonewhoreceivebacopyoftheprogrammaybellitgiveitawayorchangeitprovidedthattheno";
+    EXPECT_GT(model().score(letterCodes(quadgramsBest)), model().score(letterCodes(p)));
+    SubstitutionTable t{};
+    const std::string a = "kxndtrzlugefjcqwbspvmiayho";
+    std::copy(a.begin(), a.end(), t.begin());
+    const auto c = letterCodes(substitute({p}, t)[0]);
+    SolveOptions o;
+    o.seed = 7;
+    o.seconds = 60;
+    o.words = &test::wordModel();
+    const Solution s = solve(Family::Substitution, c, model(), o);
+    EXPECT_EQ(letterText(s.plain), p);
+    EXPECT_EQ(decipherWithKey(s, letterText(c)), p);
+}
+
 TEST(SolverTest, AKeywordAlphabetGivesBackItsKeywordAndStart) {
     const SubstitutionTable t = keywordTable("lighthouse", 'f');
     const auto kw = keywordOfAlphabet(std::string(t.begin(), t.end()));
