@@ -105,7 +105,9 @@ void AutomaticSolverWindow::IdentifyClick() {
 
 Work AutomaticSolverWindow::SolveClick() {
     const auto model = wb.quadgrams();
-    const auto words = wb.words();
+    std::string noWords;
+    const auto words = wb.words(&noWords);
+    if (!words) noWords = " Without the word table: " + noWords;
     const std::vector<std::string> lines = wb.cipher.lines();
     const std::string letters = wb.cipher.letterStream();
     if (letters.empty()) throw UserError("The ciphertext pane holds no letters to solve.");
@@ -131,7 +133,7 @@ Work AutomaticSolverWindow::SolveClick() {
     carry_ = {};
     enableCommand("UseKeyClick", false);
 
-    return [this, model, words, lines, letters, seed, seconds, family](RunContext& ctx) {
+    return [this, model, words, noWords, lines, letters, seed, seconds, family](RunContext& ctx) {
         SolveOptions o;
         o.seed = static_cast<std::uint64_t>(seed);
         o.seconds = seconds;
@@ -188,7 +190,7 @@ Work AutomaticSolverWindow::SolveClick() {
         if (t > 0)
             ctx.set("KeysPerSecond",
                     format("%.0f keys a second", static_cast<double>(out.solution.keysTried) / t));
-        ctx.set("Message", out.message);
+        ctx.set("Message", out.message + noWords);
         const Solution& s = out.solution;
         if (!out.trusted) {
             // An answer that cannot be trusted is not shown as one.

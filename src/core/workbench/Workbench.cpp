@@ -184,7 +184,6 @@ std::vector<std::string> Workbench::loadReferenceData() {
     }
     loadModel<QuadgramModel>(resolve("QORdata/quadgrams.txt"), quadgrams_, quadgramProblem_,
                              problems);
-    loadModel<WordModel>(resolve("QORdata/wordcounts.txt"), words_, wordProblem_, problems);
     // The word list as the student changed it comes before the shipped one.
     const std::string own = userFile("Words.txt");
     const std::string unusable = folderProblem(userDir_);
@@ -217,7 +216,14 @@ std::vector<std::string> Workbench::currentWordList(std::string* source) {
     return data.WordData;
 }
 
-std::shared_ptr<const WordModel> Workbench::words() const {
+std::shared_ptr<const WordModel> Workbench::words(std::string* problem) {
+    std::lock_guard lock(wordsMutex_);
+    if (!wordsTried_) {
+        wordsTried_ = true;
+        std::vector<std::string> problems;
+        loadModel<WordModel>(resolve("QORdata/wordcounts.txt"), words_, wordProblem_, problems);
+    }
+    if (problem) *problem = words_ ? std::string() : wordProblem_;
     return words_;
 }
 

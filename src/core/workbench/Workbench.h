@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -74,10 +75,10 @@ public:
     std::string userFile(const std::string& rel) const;
 
     TFileForm data;
-    // Loads QORdata/centiban.txt, QORdata/quadgrams.txt, QORdata/wordcounts.txt and
-    // QORdata/Words.txt (the user's Words.txt first); returns one message per file that could
-    // not be read or is damaged (that table stays empty), and one for a user folder that
-    // cannot be looked into (the shipped list is used).
+    // Loads QORdata/centiban.txt, QORdata/quadgrams.txt and QORdata/Words.txt (the user's
+    // Words.txt first); returns one message per file that could not be read or is damaged
+    // (that table stays empty), and one for a user folder that cannot be looked into (the
+    // shipped list is used).
     std::vector<std::string> loadReferenceData();
     // The word list as it stands now: the user's own copy when there is one (another copy
     // of the program may have written it; UserError when it cannot be read), else the list
@@ -86,9 +87,10 @@ public:
     // The solver's quadgram model, read once at start-up and shared, read-only, by every
     // run; UserError saying why when it could not be loaded.
     std::shared_ptr<const QuadgramModel> quadgrams() const;
-    // The solver's word table, loaded the same way; empty when it could not be (the solver
-    // then works from the quadgrams alone, and start-up said why).
-    std::shared_ptr<const WordModel> words() const;
+    // The solver's word table, loaded the first time it is asked for (only the solver needs
+    // it, and building it would slow every start) and then shared the same way; empty when it
+    // could not be, problem then saying why (the solver works from the quadgrams alone).
+    std::shared_ptr<const WordModel> words(std::string* problem = nullptr);
     // The digram table as 26 x 26 whole numbers, first letter first.
     std::vector<std::vector<int>> digramTable();
 
@@ -159,6 +161,8 @@ private:
     std::string quadgramProblem_ = "The quadgram table was not loaded.";
     std::shared_ptr<const WordModel> words_;
     std::string wordProblem_ = "The word table was not loaded.";
+    std::mutex wordsMutex_;
+    bool wordsTried_ = false;
     std::map<std::string, std::unique_ptr<Tool>> tools_;  // by class name
 };
 

@@ -84,7 +84,6 @@ TEST(NgramModelTest, ABadTableAtStartUpIsReportedAndTheSolverSaysWhy) {
     writePlainFile(dir.file("QORdata/centiban.txt"), std::vector<std::string>(676, "0"));
     writeFileBytes(dir.file("QORdata/Words.txt"), "1\nant\n123\n");
     writeFileBytes(dir.file("QORdata/quadgrams.txt"), "5\nabcd 2\n");
-    writeFileBytes(dir.file("QORdata/wordcounts.txt"), "1\nword 1\n");
     ScriptedInteraction ui;
     Workbench wb(ui, dir.path.string());
     const auto problems = wb.loadReferenceData();

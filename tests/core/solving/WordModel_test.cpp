@@ -75,9 +75,9 @@ TEST(WordModelTest, MalformedTablesAreRefusedNamingFileAndLine) {
     }
 }
 
-// A bad word table found at start-up is reported naming the file; the quadgrams still load,
-// so the solver runs without the word finish.
-TEST(WordModelTest, ABadTableAtStartUpIsReportedAndTheQuadgramsStillLoad) {
+// The word table is read when the solver first asks for it, not at start-up; a bad one is
+// refused then, naming the file, and the solver goes on with the quadgrams alone.
+TEST(WordModelTest, ABadTableIsRefusedWhenFirstNeededNamingTheFile) {
     TempDir dir;
     std::filesystem::create_directories(dir.file("QORdata"));
     writePlainFile(dir.file("QORdata/centiban.txt"), std::vector<std::string>(676, "0"));
@@ -86,11 +86,11 @@ TEST(WordModelTest, ABadTableAtStartUpIsReportedAndTheQuadgramsStillLoad) {
     writeFileBytes(dir.file("QORdata/wordcounts.txt"), "5\nthe 2\n");
     ScriptedInteraction ui;
     Workbench wb(ui, dir.path.string());
-    const auto problems = wb.loadReferenceData();
-    ASSERT_EQ(problems.size(), 1u);
-    EXPECT_NE(problems[0].find(wb.resolve("QORdata/wordcounts.txt")), std::string::npos)
-        << problems[0];
-    EXPECT_FALSE(wb.words());
+    EXPECT_TRUE(wb.loadReferenceData().empty());
+    std::string problem;
+    EXPECT_FALSE(wb.words(&problem));
+    EXPECT_NE(problem.find(wb.resolve("QORdata/wordcounts.txt")), std::string::npos) << problem;
+    EXPECT_NE(problem.find("says 5 but the counts add up to 2"), std::string::npos) << problem;
     EXPECT_NO_THROW(wb.quadgrams());
 }
 

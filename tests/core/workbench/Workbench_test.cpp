@@ -132,11 +132,9 @@ TEST_F(WorkbenchTest, OutputQuotesTheOldNameBeforeRenaming) {
 
 TEST_F(WorkbenchTest, MissingReferenceFilesAreReportedAndLeaveEmptyTables) {
     auto problems = wb.loadReferenceData();
-    ASSERT_EQ(problems.size(), 4u);
+    ASSERT_EQ(problems.size(), 3u);
     EXPECT_NE(problems[0].find(wb.resolve("QORdata/centiban.txt")), std::string::npos);
     EXPECT_NE(problems[1].find(wb.resolve("QORdata/quadgrams.txt")), std::string::npos);
-    EXPECT_NE(problems[2].find(wb.resolve("QORdata/wordcounts.txt")), std::string::npos);
-    EXPECT_FALSE(wb.words());
     EXPECT_TRUE(wb.data.CentibanData.empty());
     try {
         wb.digramTable();
@@ -153,7 +151,6 @@ TEST_F(WorkbenchTest, AnOversizedReferenceFileIsRefusedAndTheOtherStillLoads) {
     writeFileBytes(dir.file("QORdata/centiban.txt"), std::string(kMaxReferenceFileBytes + 1, '7'));
     writeFileBytes(dir.file("QORdata/Words.txt"), "1\nant\n123\n");
     writeFileBytes(dir.file("QORdata/quadgrams.txt"), "1\ntion 1\n");
-    writeFileBytes(dir.file("QORdata/wordcounts.txt"), "1\nword 1\n");
     auto problems = wb.loadReferenceData();
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("centiban.txt\". It holds 16777217 bytes"), std::string::npos)
@@ -206,7 +203,6 @@ TEST_F(WorkbenchTest, ADamagedDigramTableIsReportedAtStartUpByFileAndLine) {
     std::filesystem::create_directories(dir.file("QORdata"));
     writeFileBytes(dir.file("QORdata/Words.txt"), "1\nant\n123\n");
     writeFileBytes(dir.file("QORdata/quadgrams.txt"), "1\ntion 1\n");
-    writeFileBytes(dir.file("QORdata/wordcounts.txt"), "1\nword 1\n");
     std::vector<std::string> table(676, "30");
     const struct {
         std::vector<std::string> lines;
@@ -253,7 +249,6 @@ TEST(UserDirTest, AUserFolderThatCannotBeExaminedIsReportedOnceAndTheShippedList
     writePlainFile(start.file("QORdata/Words.txt"), {"1", "ant", "123"});
     writePlainFile(start.file("QORdata/centiban.txt"), std::vector<std::string>(676, "0"));
     writeFileBytes(start.file("QORdata/quadgrams.txt"), "1\ntion 1\n");
-    writeFileBytes(start.file("QORdata/wordcounts.txt"), "1\nword 1\n");
     test::TempDir home;
     fs::create_directories(home.file("closed/qor"));
     fs::create_directories(home.file("open/qor"));
