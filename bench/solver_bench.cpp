@@ -13,6 +13,8 @@
 // the periodic and autokey keys (English words, as a student picks them), the key right.
 // A ciphertext-key autokey deciphers everything after its key word without the key, and the
 // key word only the opening: there solved means the text right from the key's length on.
+// Playfair: the prepared text (fillers in, "j" as "i") right. Homophonic: at least 95 % of
+// the letters right. Texts shorter than a row's length get the next text appended.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -101,6 +103,8 @@ struct Row {
     size_t length;
     Case (*make)(std::mt19937_64&, const std::string&);
     Engine engine = Engine::Solver;
+    double seconds = 0;  // the time limit of a solve; 0: --seconds
+    double need = 1.0;   // the share of letters right that counts as solved
 };
 
 std::string mixedAlphabet(std::mt19937_64& g) {
@@ -195,6 +199,52 @@ Case adfgvx(std::mt19937_64& g, const std::string& p) {
     const std::string k = keyword(g, 5, 10);
     return {adfgvxEncipher(p, adfgvxSquare(keyword(g, 5, 10)), columnRanks(k)), p, {}};
 }
+Case playfair(std::mt19937_64& g, const std::string& p) {
+    std::string square = "abcdefghiklmnopqrstuvwxyz";
+    std::shuffle(square.begin(), square.end(), g);
+    return {playfairEncipher(p, PlayfairSquare::fromKeyword(square)), playfairPrepare(p), {}};
+}
+Case simpleHomophonic(std::mt19937_64& g, const std::string& p) {
+    std::string kw;
+    for (int i = 0; i < 4; ++i) kw += "abcdefghiklmnopqrstuvwxyz"[g() % 25];
+    const std::uint64_t seed = g();
+    Random rng([seed] { return seed; });
+    std::string c;
+    for (const std::string& line : homophonicEncipher(p, homophonicKey(kw), rng)) c += line + ' ';
+    std::string want = p;
+    for (char& ch : want)
+        if (ch == 'j') ch = 'i';
+    return {c, want, {}};
+}
+// 50 to 60 of the numbers 1 to 99, at least one a letter and the rest given out by English
+// letter frequency (most to the letter with the fewest per frequency), each occurrence of a
+// letter written as one of its numbers at random.
+Case generalHomophonic(std::mt19937_64& g, const std::string& p) {
+    static const double freq[26] = {8.2, 1.5, 2.8, 4.3, 12.7, 2.2, 2.0, 6.1, 7.0,
+                                    0.2, 0.8, 4.0, 2.4, 6.7,  7.5, 1.9, 0.1, 6.0,
+                                    6.3, 9.1, 2.8, 1.0, 2.4,  0.2, 2.0, 0.1};
+    const int symbols = between(g, 50, 60);
+    std::vector<int> numbers(99);
+    for (int i = 0; i < 99; ++i) numbers[static_cast<size_t>(i)] = i + 1;
+    std::shuffle(numbers.begin(), numbers.end(), g);
+    std::vector<std::vector<int>> homophones(26);
+    size_t used = 0;
+    for (auto& h : homophones) h.push_back(numbers[used++]);
+    while (used < static_cast<size_t>(symbols)) {
+        size_t most = 0;
+        for (size_t x = 1; x < 26; ++x)
+            if (freq[x] / static_cast<double>(homophones[x].size()) >
+                freq[most] / static_cast<double>(homophones[most].size()))
+                most = x;
+        homophones[most].push_back(numbers[used++]);
+    }
+    std::string c;
+    for (char ch : p) {
+        const auto& h = homophones[static_cast<size_t>(ch - 'a')];
+        c += std::to_string(h[g() % h.size()]) + ' ';
+    }
+    return {c, p, {}};
+}
 Case permutation(std::mt19937_64& g, const std::string& p) {
     const int b = between(g, 2, 10);
     std::vector<int> rule(static_cast<size_t>(b));
@@ -213,6 +263,12 @@ const Row kRows[] = {
     {"autokey cipher 3-10 200", Family::AutokeyCipher, 200, autoCipher},
     {"columns 5-20 200", Family::ColumnTransposition, 200, columns},
     {"permutation 2-10 200", Family::Permutation, 200, permutation},
+    {"playfair 200", Family::Playfair, 200, playfair, Engine::Solver, 120},
+    {"playfair 120", Family::Playfair, 120, playfair, Engine::Solver, 120},
+    {"simple homophonic 300", Family::SimpleHomophonic, 300, simpleHomophonic, Engine::Solver, 0,
+     0.95},
+    {"homophonic 50-60 symbols 400", Family::Homophonic, 400, generalHomophonic, Engine::Solver,
+     120, 0.95},
     {"keyword alphabet 300: solver", Family::Substitution, 300, keywordAlphabet},
     {"keyword alphabet 300: keyword GA 200 x 100", Family::Substitution, 300, keywordAlphabet,
      Engine::KeywordGA},
@@ -342,16 +398,20 @@ int main(int argc, char** argv) {
             for (int t = 0; t < perSet; ++t) {
                 std::mt19937_64 g(static_cast<std::uint64_t>(set) * 7919u +
                                   static_cast<std::uint64_t>(t));
-                const std::string& text = source[static_cast<size_t>(t) % source.size()];
+                std::string text = source[static_cast<size_t>(t) % source.size()];
+                if (text.size() < row.length)
+                    text += source[static_cast<size_t>(t + 1) % source.size()];
                 const size_t len = std::min(row.length, text.size());
                 const Case c = row.make(g, text.substr(0, len));
                 SolveOptions o;
                 o.seed = static_cast<std::uint64_t>(set) * 1000003u + static_cast<std::uint64_t>(t);
-                o.seconds = seconds;
+                o.seconds = row.seconds > 0 ? row.seconds : seconds;
                 o.words = gWords;
                 const auto t0 = std::chrono::steady_clock::now();
                 Solution s;
-                if (row.engine == Engine::Solver)
+                if (row.engine == Engine::Solver && takesSymbols(row.family))
+                    s = solveSymbols(row.family, readSymbols({c.cipher}), model, o);
+                else if (row.engine == Engine::Solver)
                     s = solve(row.family, letterCodes(c.cipher), model, o);
                 else
                     s.plain = letterCodes(runGA(row.engine, c.cipher, o.seed));
@@ -361,9 +421,15 @@ int main(int argc, char** argv) {
                 // A ciphertext key word deciphers only the first letters, whatever else: there
                 // the text from the key word's length on counts.
                 const size_t from = row.family == Family::AutokeyCipher ? c.key.size() : 0;
-                if (got.size() >= c.plain.size() &&
-                    (got.compare(from, c.plain.size() - from, c.plain, from) == 0 ||
-                     (!c.key.empty() && s.key == c.key)))
+                size_t right = 0;
+                for (size_t i = 0; i < c.plain.size() && i < got.size(); ++i)
+                    right += got[i] == c.plain[i];
+                if (row.need < 1.0
+                        ? static_cast<double>(right) >=
+                              row.need * static_cast<double>(c.plain.size())
+                        : got.size() >= c.plain.size() &&
+                              (got.compare(from, c.plain.size() - from, c.plain, from) == 0 ||
+                               (!c.key.empty() && s.key == c.key)))
                     ++solved;
                 else if (std::getenv("SOLVER_BENCH_VERBOSE")) {
                     size_t wrong = 0;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "workbench/Errors.h"
 #include "workbench/Strings.h"
 
 namespace qor {
@@ -43,11 +44,27 @@ SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optiona
                       "). The automatic solver does not break that kind yet.";
         return out;
     }
-    if (cipher.size() < 4) {
-        out.message = "There are too few letters to solve.";
+    // Homophonic ciphertexts are symbols, read as such only when a homophonic family is
+    // given or ranked first.
+    const bool symbolFamily = family
+                                  ? takesSymbols(*family)
+                                  : !out.ranking.empty() && !out.ranking.front().families.empty() &&
+                                        takesSymbols(out.ranking.front().families.front());
+    SymbolText symbols;
+    if (symbolFamily) {
+        try {
+            symbols = readSymbols(lines);
+        } catch (const UserError& e) {
+            out.message = e.what();
+            return out;
+        }
+    }
+    if ((symbolFamily ? symbols.codes.size() : cipher.size()) < 4) {
+        out.message = symbolFamily ? "There are too few symbols to solve."
+                                   : "There are too few letters to solve.";
         return out;
     }
-    const double n = static_cast<double>(cipher.size());
+    const double n = static_cast<double>(symbolFamily ? symbols.codes.size() : cipher.size());
     auto tooShort = [&](Family f, int period) {
         const double unicity = unicityDistance(f, period);
         if (n >= unicity) return false;
@@ -101,12 +118,15 @@ SolveOutcome solveCiphertext(const std::vector<std::string>& lines, std::optiona
                 if (s.score > best.score && hooks.improved) hooks.improved(s);
             };
             out.tried.push_back(f);
-            Solution s = solve(f, cipher, model, o, hf);
+            Solution s = takesSymbols(f) ? solveSymbols(f, symbols, model, o, hf)
+                                         : solve(f, cipher, model, o, hf);
             keys += s.keysTried;
             if (s.found() && s.score > best.score + 1e-9) best = s;
-            // A shift or affine key that reads as English ends the search for a monoalphabet.
+            // A shift, affine or column-start key that reads as English ends the search: the
+            // freer families of the plan would only fit the text more loosely.
             if (!family && readsAsEnglish(best) &&
-                (best.family == Family::Shift || best.family == Family::Affine))
+                (best.family == Family::Shift || best.family == Family::Affine ||
+                 best.family == Family::SimpleHomophonic))
                 break;
         }
         if (readsAsEnglish(best)) break;

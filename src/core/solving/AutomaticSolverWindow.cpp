@@ -109,8 +109,14 @@ Work AutomaticSolverWindow::SolveClick() {
     const auto words = wb.words(&noWords);
     if (!words) noWords = " Without the word table: " + noWords;
     const std::vector<std::string> lines = wb.cipher.lines();
-    const std::string letters = wb.cipher.letterStream();
-    if (letters.empty()) throw UserError("The ciphertext pane holds no letters to solve.");
+    // The text a family was identified for; homophonic ciphertexts may hold no letters, and
+    // then their symbols stand for it.
+    std::string letters = wb.cipher.letterStream();
+    if (letters.empty()) {
+        for (const auto& l : lines) letters += l + "\n";
+        if (letters.find_first_not_of(" \t\r\n") == std::string::npos)
+            throw UserError("The ciphertext pane holds no letters to solve.");
+    }
     const long long seed = intValue("Seed");
     const int seconds = intInRange("Seconds", 1, 3600, "The time limit");
     Component& fam = c("family");

@@ -176,9 +176,22 @@ std::vector<FamilyRank> rankFamilies(const CipherStats& s) {
             add("Polybius square form (digits 1 to 5)", 0.9,
                 "only the digits 1 to 5: row and column numbers", {});
         add("Homophonic numbers", s.onlyLowDigits ? 0.4 : 0.9,
-            format("digits only, %d different symbols", static_cast<int>(s.distinctSymbols)), {});
+            format("digits only, %d different symbols", static_cast<int>(s.distinctSymbols)),
+            {Family::SimpleHomophonic, Family::Homophonic});
         std::sort(out.begin(), out.end(),
                   [](const auto& a, const auto& b) { return a.likelihood > b.likelihood; });
+        return out;
+    }
+    // Many symbols that are neither letters nor digits (punctuation kept in a text stays
+    // far below a fifth), more kinds than the alphabet has: each most likely stands for
+    // one letter.
+    const size_t others = s.symbols - s.letters - s.digits;
+    if (s.digits == 0 && others * 5 > s.symbols && (s.letters == 0 || s.distinctSymbols > 26)) {
+        add("Homophonic symbols", 0.9,
+            format("%d different symbols, %d of %d neither letters nor digits",
+                   static_cast<int>(s.distinctSymbols), static_cast<int>(others),
+                   static_cast<int>(s.symbols)),
+            {Family::Homophonic});
         return out;
     }
     if (s.onlyADFGVX) {
@@ -209,7 +222,7 @@ std::vector<FamilyRank> rankFamilies(const CipherStats& s) {
                "letters used",
                s.evenLength ? "even" : "odd", static_cast<int>(s.doubledPairs),
                static_cast<int>(s.pairs), expectedDoubles, static_cast<int>(s.lettersUsed)),
-        {});
+        {Family::Playfair});
     if (s.period > 0) {
         // Read by the model, English scores about -0.9 a letter and gibberish -1.8 or less;
         // else from the columns' IC.

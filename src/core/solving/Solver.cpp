@@ -9,12 +9,18 @@
 #include "ciphers/classical/AutoKey.h"
 #include "ciphers/classical/ColumnTransposition.h"
 #include "ciphers/classical/Permutation.h"
+#include "ciphers/classical/Playfair.h"
+#include "ciphers/classical/PlayfairSquare.h"
 #include "ciphers/classical/Substitution.h"
 #include "ciphers/classical/Vigenere.h"
+#include "solving/SearchCore.h"
+#include "workbench/Errors.h"
 
 namespace qor {
 
 namespace {
+
+using namespace search;
 
 // The `width` highest-scoring partial solutions, best first: one step of a beam search.
 template <class Partial>
@@ -25,8 +31,6 @@ std::vector<Partial> bestOf(std::vector<Partial> next, size_t width) {
     next.resize(keep);
     return next;
 }
-
-using Letters = std::vector<std::uint8_t>;
 
 // Per letter, English prose scores about -0.85 and random letters about -2: a text above
 // this reads as language.
@@ -46,6 +50,9 @@ constexpr FamilyInfo kNames[] = {
     {Family::AutokeyCipher, "Autokey (ciphertext key)"},
     {Family::ColumnTransposition, "Column transposition"},
     {Family::Permutation, "Permutation"},
+    {Family::Playfair, "Playfair"},
+    {Family::SimpleHomophonic, "Simple homophonic"},
+    {Family::Homophonic, "Homophonic"},
 };
 
 std::string lowerTrim(const std::string& s) {
@@ -55,144 +62,6 @@ std::string lowerTrim(const std::string& s) {
             out += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     return out;
 }
-
-// splitmix64: small, fast, and the same sequence on every platform.
-class Rng {
-public:
-    explicit Rng(std::uint64_t seed) : s_(seed) {}
-    std::uint64_t next() {
-        std::uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    int below(int m) { return static_cast<int>(next() % static_cast<std::uint64_t>(m)); }
-    double real() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
-    template <class T>
-    void shuffle(std::vector<T>& v) {
-        for (size_t i = v.size(); i > 1; --i)
-            std::swap(v[i - 1], v[static_cast<size_t>(below(static_cast<int>(i)))]);
-    }
-
-private:
-    std::uint64_t s_;
-};
-
-std::uint8_t mod26(int v) {
-    v %= 26;
-    return static_cast<std::uint8_t>(v < 0 ? v + 26 : v);
-}
-
-// Rescoring after a change at a few positions: only the quadgrams that touch them.
-class Incremental {
-public:
-    Incremental(const QuadgramModel& m, Letters plain)
-        : m_(&m), t_(m.table()), p_(std::move(plain)), stamp_(p_.size(), 0) {
-        total_ = p_.size() < 4 ? 0 : m.score(p_);
-    }
-    const Letters& plain() const { return p_; }
-    Letters& plain() { return p_; }
-    double total() const { return total_; }
-    void setTotal(double t) { total_ = t; }
-    // The starts of the quadgrams that hold any of the positions.
-    void collect(const std::vector<int>& positions) {
-        ++epoch_;
-        starts_.clear();
-        opening_ = false;
-        const int last = static_cast<int>(p_.size()) - 4;
-        for (int i : positions) {
-            if (i < 3) opening_ = true;
-            for (int s = std::max(0, i - 3); s <= std::min(i, last); ++s)
-                if (stamp_[static_cast<size_t>(s)] != epoch_) {
-                    stamp_[static_cast<size_t>(s)] = epoch_;
-                    starts_.push_back(s);
-                }
-        }
-    }
-    double sumCollected() const {
-        double s = opening_ && p_.size() >= 4 ? m_->startLogp(p_[0], p_[1], p_[2]) : 0.0;
-        for (int i : starts_) {
-            const std::uint8_t* q = &p_[static_cast<size_t>(i)];
-            s += t_[((q[0] * 26 + q[1]) * 26 + q[2]) * 26 + q[3]];
-        }
-        return s;
-    }
-
-private:
-    const QuadgramModel* m_;
-    const float* t_;
-    Letters p_;
-    bool opening_ = false;
-    std::vector<int> stamp_;
-    int epoch_ = 0;
-    std::vector<int> starts_;
-    double total_ = 0;
-};
-
-class Search {
-public:
-    Search(const QuadgramModel& m, const Letters& c, const SolveOptions& o, const SolveHooks& h,
-           Family f)
-        : model(m),
-          cipher(c),
-          opt(o),
-          hooks(h),
-          rng(o.seed),
-          start_(std::chrono::steady_clock::now()) {
-        best.family = f;
-    }
-    const QuadgramModel& model;
-    const Letters& cipher;
-    const SolveOptions& opt;
-    const SolveHooks& hooks;
-    Rng rng;
-    Solution best;
-    long long keys = 0;
-
-    // The stop request is asked at every call, so Stop answers at once; the clock and the
-    // key count only now and then.
-    bool stopNow() {
-        if (stopped_) return true;
-        if (hooks.stop && hooks.stop()) stopped_ = true;
-        if ((++polls_ & 63) == 0) {
-            if (hooks.tick) hooks.tick(keys);
-            if (seconds() > opt.seconds) stopped_ = true;
-        }
-        return stopped_;
-    }
-    double seconds() const {
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
-    }
-    // A candidate with its score; kept when it beats the best so far.
-    bool offer(Solution s) {
-        s.keysTried = keys;
-        if (!(s.score > best.score)) return false;
-        s.family = best.family;
-        s.perQuadgram = s.plain.size() < 4 ? 0 : s.score / static_cast<double>(s.plain.size());
-        best = std::move(s);
-        if (hooks.improved) hooks.improved(best);
-        return true;
-    }
-    // A candidate chosen on other grounds than its quadgram score.
-    void replaceBest(Solution s) {
-        s.keysTried = keys;
-        s.family = best.family;
-        s.perQuadgram = s.plain.size() < 4 ? 0 : s.score / static_cast<double>(s.plain.size());
-        best = std::move(s);
-        if (hooks.improved) hooks.improved(best);
-    }
-    bool stopAsked() const { return hooks.stop && hooks.stop(); }
-    Solution finish() {
-        best.keysTried = keys;
-        if (hooks.tick) hooks.tick(keys);
-        return best;
-    }
-
-private:
-    std::chrono::steady_clock::time_point start_;
-    long long polls_ = 0;
-    bool stopped_ = false;
-};
 
 // ---- shift and affine: every key -------------------------------------------------------
 
@@ -1099,6 +968,10 @@ double unicityDistance(Family f, int period) {
         case Family::AutokeyCipher: return p * std::log2(26.0) / redundancy;
         case Family::ColumnTransposition:
         case Family::Permutation: return log2fact(p) / redundancy;
+        case Family::Playfair: return log2fact(25) / redundancy;
+        case Family::SimpleHomophonic: return 4 * std::log2(25.0) / redundancy;
+        // period: the number of symbols, each one of 26 letters.
+        case Family::Homophonic: return p * std::log2(26.0) / redundancy;
     }
     return 0;
 }
@@ -1118,8 +991,72 @@ Solution solve(Family family, const std::vector<std::uint8_t>& cipher, const Qua
         case Family::AutokeyCipher: return solvePeriodic(s, family);
         case Family::ColumnTransposition:
         case Family::Permutation: return solveOrders(s, family);
+        case Family::Playfair: return solvePlayfair(s);
+        case Family::SimpleHomophonic:
+        case Family::Homophonic: {
+            // Letters as symbols: only the general form can be read from them.
+            if (family == Family::SimpleHomophonic) return s.finish();
+            std::string text;
+            for (std::uint8_t x : cipher) text += static_cast<char>('a' + x);
+            const SymbolText t = readSymbols({text});
+            Search sym(model, t.codes, options, hooks, family);
+            return solveHomophonic(sym, t);
+        }
     }
     return s.finish();
+}
+
+SymbolText readSymbols(const std::vector<std::string>& lines) {
+    SymbolText t;
+    for (const auto& l : lines)
+        for (char ch : l)
+            if (ch >= '0' && ch <= '9') t.numbers = true;
+    std::vector<std::string> tokens;
+    for (const auto& l : lines) {
+        std::string run;
+        for (char ch : l) {
+            if (t.numbers) {
+                if (ch >= '0' && ch <= '9') {
+                    run += ch;
+                    continue;
+                }
+                if (!run.empty()) tokens.push_back(run);
+                run.clear();
+            } else if (ch != ' ' && ch != '\t' && ch != '\r' && ch != '\n') {
+                tokens.emplace_back(1, ch);
+            }
+        }
+        if (!run.empty()) tokens.push_back(run);
+    }
+    for (const std::string& tok : tokens) {
+        auto it = std::find(t.names.begin(), t.names.end(), tok);
+        if (it == t.names.end()) {
+            if (t.names.size() == kMaxSymbols)
+                throw UserError(
+                    format("The ciphertext holds more than %d different symbols: a "
+                           "homophonic cipher here has at most that many.",
+                           static_cast<int>(kMaxSymbols)));
+            t.names.push_back(tok);
+            int v = -1;
+            if (t.numbers && tok.size() <= 9) v = tok == "00" ? 100 : std::stoi(tok);
+            t.values.push_back(v);
+            it = t.names.end() - 1;
+        }
+        t.codes.push_back(static_cast<std::uint8_t>(it - t.names.begin()));
+    }
+    return t;
+}
+
+Solution solveSymbols(Family family, const SymbolText& cipher, const QuadgramModel& model,
+                      const SolveOptions& options, const SolveHooks& hooks) {
+    Search s(model, cipher.codes, options, hooks, family);
+    if (cipher.codes.size() < 4) return s.finish();
+    if (family == Family::SimpleHomophonic) return solveSimpleHomophonic(s, cipher);
+    if (family == Family::Homophonic) return solveHomophonic(s, cipher);
+    // Another family: the symbols must be letters.
+    std::string text;
+    for (std::uint8_t x : cipher.codes) text += cipher.names[x];
+    return solve(family, letterCodes(text), model, options, hooks);
 }
 
 std::string decipherWithKey(const Solution& s, const std::string& letters) {
@@ -1154,6 +1091,9 @@ std::string decipherWithKey(const Solution& s, const std::string& letters) {
         case Family::AutokeyCipher:
             return autoKeyDecipher(letters, s.key, AutoKeySource::Ciphertext);
         case Family::ColumnTransposition: return columnDecipher(letters, columnRanks(s.key));
+        case Family::Playfair: return playfairDecipher(letters, PlayfairSquare::fromKeyword(s.key));
+        case Family::SimpleHomophonic:
+        case Family::Homophonic: return {};
         case Family::Permutation: {
             std::vector<int> rule;
             size_t at = 0;

@@ -26,12 +26,20 @@ enum class Family {
     AutokeyCipher,
     ColumnTransposition,
     Permutation,
+    Playfair,
+    SimpleHomophonic,  // the program's own: numbers 1..100 in four columns of 25
+    Homophonic,        // any symbols, each standing for one letter
 };
 inline constexpr Family kFamilies[] = {
     Family::Substitution, Family::Shift,         Family::Affine,
     Family::Vigenere,     Family::Beaufort,      Family::VariantBeaufort,
     Family::AutokeyPlain, Family::AutokeyCipher, Family::ColumnTransposition,
-    Family::Permutation};
+    Family::Permutation,  Family::Playfair,      Family::SimpleHomophonic,
+    Family::Homophonic};
+// The homophonic families read symbols, not letters.
+inline bool takesSymbols(Family f) {
+    return f == Family::SimpleHomophonic || f == Family::Homophonic;
+}
 
 // The names the window and the command line use ("Simple substitution", "Vigenere", ...).
 const char* familyName(Family f);
@@ -71,6 +79,9 @@ struct SolveOptions {
     // Where given, a substitution's best few keys are finished by how well their text splits
     // into words, which settles the last letters that the quadgrams leave open.
     const WordModel* words = nullptr;
+    // Playfair: a square to begin with (its keyword, or its 25 letters row by row), such as
+    // one a known word's placement suggests; climbed first, before any fresh start.
+    std::string start;
 };
 
 // What a search tells its caller as it goes, and how it is stopped.
@@ -83,6 +94,22 @@ struct SolveHooks {
 Solution solve(Family family, const std::vector<std::uint8_t>& cipher, const QuadgramModel& model,
                const SolveOptions& options, const SolveHooks& hooks = {});
 
+// A ciphertext of symbols, each distinct symbol numbered from 0 in order of first appearance.
+struct SymbolText {
+    std::vector<std::uint8_t> codes;  // the text, symbol by symbol
+    std::vector<std::string> names;   // each symbol as written ("7", "00", "#")
+    std::vector<int> values;          // its number ("00" is 100), -1 for a symbol that is not one
+    bool numbers = false;             // read as numbers
+};
+inline constexpr size_t kMaxSymbols = 100;
+// Numbers when the text holds digits (runs of digits, any other character between them,
+// "00" standing for 100); otherwise every character but blanks. More than kMaxSymbols
+// distinct symbols is refused with UserError.
+SymbolText readSymbols(const std::vector<std::string>& lines);
+// The homophonic families (for the others the symbols are read as letters where they are).
+Solution solveSymbols(Family family, const SymbolText& cipher, const QuadgramModel& model,
+                      const SolveOptions& options, const SolveHooks& hooks = {});
+
 // Per letter, English prose scores about -0.85 and random letters about -2: a solution above
 // this reads as language.
 inline constexpr double kEnglishLike = -1.25;
@@ -91,7 +118,8 @@ bool readsAsEnglish(const Solution& s);
 double keyEnglishness(const QuadgramModel& m, const std::string& key);
 
 // Deciphering by the program's own cipher routines, for tests and checks: the plaintext the
-// solution's key gives (transposition pad letters kept).
+// solution's key gives (transposition pad letters kept; Playfair fillers too). Not for the
+// homophonic families, whose text is not letters.
 std::string decipherWithKey(const Solution& s, const std::string& cipherLetters);
 
 // Recovers a keyword and start letter that build this cipher alphabet (entry x the cipher

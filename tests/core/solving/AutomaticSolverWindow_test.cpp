@@ -4,9 +4,11 @@
 
 #include "SolvingTexts.h"
 #include "TestWorkbench.h"
+#include "ciphers/classical/Homophonic.h"
 #include "ciphers/classical/Substitution.h"
 #include "ciphers/classical/Vigenere.h"
 #include "solving/NgramModel.h"
+#include "workbench/Random.h"
 
 namespace qor {
 namespace {
@@ -40,6 +42,25 @@ TEST_F(AutomaticSolverWindowTest, IdentifiesSolvesAndCarriesTheKey) {
     EXPECT_TRUE(kw.shown);
     EXPECT_EQ(kw.text("EdKeyWord"), "lightouse");
     EXPECT_EQ(kw.text("lblKW"), spacedAlphabet(keywordTable("lighthouse", 'f')));
+}
+
+// Numbers with no letters among them: identified as homophonic, solved as the program's own
+// cipher, and the keyword carried to its window.
+TEST_F(AutomaticSolverWindowTest, HomophonicNumbersAreSolvedAndTheKeywordCarried) {
+    Random rng([] { return std::uint64_t{3}; });
+    wb.cipher.setLines(homophonicEncipher(p, homophonicKey("mist"), rng));
+    form.invoke("SolveClick");
+    EXPECT_EQ(form.c("family").show(), std::vector<std::string>{"Simple homophonic"});
+    EXPECT_EQ(form.text("key"), "mist");
+    std::string want = p;
+    for (char& ch : want)
+        if (ch == 'j') ch = 'i';
+    EXPECT_EQ(wb.plain.letterStream(), want);
+    ASSERT_TRUE(form.commandEnabled("UseKeyClick"));
+    form.invoke("UseKeyClick");
+    Tool& h = wb.tool("Simple Homophonic");
+    EXPECT_TRUE(h.shown);
+    EXPECT_EQ(h.text("kw"), "mist");
 }
 
 // A family chosen by hand is used as chosen; a new text is identified afresh after an

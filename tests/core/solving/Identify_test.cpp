@@ -54,6 +54,7 @@ TEST(IdentifyTest, EachKindIsRankedFirstForItsCiphertext) {
         {"homophonic numbers", "17 83 05 62 94 28 71 39 40 56 13 88 67 02 91 34 76 25",
          "Homophonic numbers"},
         {"adfgvx", "ADFGVX GAXDF VVGDA XFADG FXAVD", "Polybius square form (ADFGVX letters)"},
+        {"homophonic symbols", "#%& @!* +=? #<> ~^$ %&@", "Homophonic symbols"},
         // Long keys on 200 letters: the columns are short, a divisor of the period reads
         // nearly as well by IC, and a long period's few letters fit by chance.
         {"vigenere, key of 12", vigenereEncipher(q, "mountaineers"),
