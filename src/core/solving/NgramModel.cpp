@@ -4,25 +4,13 @@
 #include <cmath>
 #include <functional>
 
-#include "workbench/Errors.h"
+#include "solving/TableLines.h"
 
 namespace qor {
 
 namespace {
 [[noreturn]] void refuse(const std::string& file, size_t line, const std::string& why) {
-    throw UserError("The quadgram table \"" + file + "\" is not valid: line " +
-                    std::to_string(line + 1) + " " + why + ".");
-}
-
-// A count of 1 to 12 digits, nothing else; -1 otherwise.
-long long parseCount(const std::string& s, size_t from) {
-    if (from >= s.size() || s.size() - from > 12) return -1;
-    long long v = 0;
-    for (size_t i = from; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return -1;
-        v = v * 10 + (s[i] - '0');
-    }
-    return v;
+    refuseTableLine("quadgram table", file, line, why);
 }
 }  // namespace
 
@@ -32,7 +20,7 @@ QuadgramModel QuadgramModel::fromLines(const std::vector<std::string>& lines,
     if (lines.size() > kMaxLines)
         refuse(file, kMaxLines, "is one too many: a table holds at most one line per quadgram");
     QuadgramModel m;
-    m.total_ = parseCount(lines[0], 0);
+    m.total_ = parseTableCount(lines[0], 0);
     if (m.total_ <= 0) refuse(file, 0, "should hold the number of quadgrams counted");
     std::vector<long long> counts(kCells, 0);
     long long sum = 0;
@@ -48,7 +36,7 @@ QuadgramModel QuadgramModel::fromLines(const std::vector<std::string>& lines,
             cell = cell * 26 + (s[k] - 'a');
         }
         if (cell <= previous) refuse(file, i, "is out of alphabetical order or repeated");
-        const long long n = parseCount(s, 5);
+        const long long n = parseTableCount(s, 5);
         if (n <= 0) refuse(file, i, "should end in a count of at least 1");
         sum += n;
         if (sum > m.total_) refuse(file, i, "brings the counts above the total of line 1");

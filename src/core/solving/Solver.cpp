@@ -177,6 +177,16 @@ Solution substitutionSolution(Search& s, const std::array<std::uint8_t, 26>& d,
     return c;
 }
 
+// A kick: two or three random swaps of a key letter the text uses with any other.
+void kickKey(Rng& rng, const std::vector<int>& present, std::array<std::uint8_t, 26>& e) {
+    const int swaps = 2 + rng.below(2);
+    for (int j = 0; j < swaps; ++j) {
+        const int x = present[static_cast<size_t>(rng.below(static_cast<int>(present.size())))];
+        const int y = rng.below(26);
+        std::swap(e[static_cast<size_t>(x)], e[static_cast<size_t>(y)]);
+    }
+}
+
 // Up to this length the word finish is cheap; beyond it the quadgrams settle every letter.
 constexpr int kWordFinishLetters = 3000;
 
@@ -224,12 +234,7 @@ void finishByWords(Search& s,
         double here = climb(d);
         for (int k = 0; k < kicks && !s.stopNow(); ++k) {
             Key e = d;
-            const int swaps = 2 + s.rng.below(2);
-            for (int j = 0; j < swaps; ++j) {
-                const int x =
-                    present[static_cast<size_t>(s.rng.below(static_cast<int>(present.size())))];
-                std::swap(e[static_cast<size_t>(x)], e[static_cast<size_t>(s.rng.below(26))]);
-            }
+            kickKey(s.rng, present, e);
             const double sc = climb(e);
             if (sc >= here - 1e-9) {
                 here = sc;
@@ -332,13 +337,7 @@ Solution solveSubstitution(Search& s) {
         double score = climb(d, inc);
         for (int k = 0; k < kicks && !s.stopNow(); ++k) {
             Key e = d;
-            const int swaps = 2 + s.rng.below(2);
-            for (int j = 0; j < swaps; ++j) {
-                const int x =
-                    present[static_cast<size_t>(s.rng.below(static_cast<int>(present.size())))];
-                const int y = s.rng.below(26);
-                std::swap(e[static_cast<size_t>(x)], e[static_cast<size_t>(y)]);
-            }
+            kickKey(s.rng, present, e);
             Incremental kicked(s.model, decipher(e));
             const double sc = climb(e, kicked);
             if (sc >= score - 1e-9) {

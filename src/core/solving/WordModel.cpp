@@ -4,24 +4,13 @@
 #include <cmath>
 #include <limits>
 
-#include "workbench/Errors.h"
+#include "solving/TableLines.h"
 
 namespace qor {
 
 namespace {
 [[noreturn]] void refuse(const std::string& file, size_t line, const std::string& why) {
-    throw UserError("The word table \"" + file + "\" is not valid: line " +
-                    std::to_string(line + 1) + " " + why + ".");
-}
-
-long long parseCount(const std::string& s, size_t from) {
-    if (from >= s.size() || s.size() - from > 12) return -1;
-    long long v = 0;
-    for (size_t i = from; i < s.size(); ++i) {
-        if (s[i] < '0' || s[i] > '9') return -1;
-        v = v * 10 + (s[i] - '0');
-    }
-    return v;
+    refuseTableLine("word table", file, line, why);
 }
 }  // namespace
 
@@ -29,7 +18,7 @@ WordModel WordModel::fromLines(const std::vector<std::string>& lines, const std:
     if (lines.empty()) refuse(file, 0, "is missing: the file is empty");
     if (lines.size() > kMaxLines)
         refuse(file, kMaxLines, "is one too many: a table holds at most a million words");
-    const long long total = parseCount(lines[0], 0);
+    const long long total = parseTableCount(lines[0], 0);
     if (total <= 0) refuse(file, 0, "should hold the sum of the counts");
     struct Entry {
         std::string word;
@@ -52,7 +41,7 @@ WordModel WordModel::fromLines(const std::vector<std::string>& lines, const std:
             if (c < 'a' || c > 'z') refuse(file, i, "should begin with a word of letters a to z");
         if (!entries.empty() && w <= entries.back().word)
             refuse(file, i, "is out of alphabetical order or repeated");
-        const long long n = parseCount(s, blank + 1);
+        const long long n = parseTableCount(s, blank + 1);
         if (n <= 0) refuse(file, i, "should end in a count of at least 1");
         sum += n;
         if (sum > total) refuse(file, i, "brings the counts above the total of line 1");
