@@ -177,6 +177,23 @@ Solution substitutionSolution(Search& s, const std::array<std::uint8_t, 26>& d,
     return c;
 }
 
+// Passes over every swap of a key letter the text uses with any other letter (each pair of
+// used letters once), until a pass keeps none: tryOne(x, y) makes the swap and says whether
+// it was kept.
+template <class TryOne>
+void climbBySwaps(Search& s, const std::vector<int>& present, const std::array<bool, 26>& used,
+                  TryOne tryOne) {
+    bool improved = true;
+    while (improved && !s.stopNow()) {
+        improved = false;
+        for (int x : present)
+            for (int y = 0; y < 26; ++y) {
+                if (y == x || (used[static_cast<size_t>(y)] && y < x)) continue;
+                if (tryOne(x, y)) improved = true;
+            }
+    }
+}
+
 // A kick: two or three random swaps of a key letter the text uses with any other.
 void kickKey(Rng& rng, const std::vector<int>& present, std::array<std::uint8_t, 26>& e) {
     const int swaps = 2 + rng.below(2);
@@ -206,22 +223,16 @@ void finishByWords(Search& s,
     };
     auto climb = [&](Key& d) {
         double here = score(d);
-        bool improved = true;
-        while (improved && !s.stopNow()) {
-            improved = false;
-            for (int x : present)
-                for (int y = 0; y < 26; ++y) {
-                    if (y == x || (used[static_cast<size_t>(y)] && y < x)) continue;
-                    std::swap(d[static_cast<size_t>(x)], d[static_cast<size_t>(y)]);
-                    const double sc = score(d);
-                    if (sc > here + 1e-9) {
-                        here = sc;
-                        improved = true;
-                    } else {
-                        std::swap(d[static_cast<size_t>(x)], d[static_cast<size_t>(y)]);
-                    }
-                }
-        }
+        climbBySwaps(s, present, used, [&](int x, int y) {
+            std::swap(d[static_cast<size_t>(x)], d[static_cast<size_t>(y)]);
+            const double sc = score(d);
+            if (sc > here + 1e-9) {
+                here = sc;
+                return true;
+            }
+            std::swap(d[static_cast<size_t>(x)], d[static_cast<size_t>(y)]);
+            return false;
+        });
         return here;
     };
     // Short texts: where several letters are wrong together no single swap helps, so each
@@ -267,34 +278,27 @@ Solution solveSubstitution(Search& s) {
     // Steepest ascent over swaps of two key letters; only the quadgrams that touch the
     // swapped letters are rescored.
     auto climb = [&](Key& d, Incremental& inc) {
-        bool improved = true;
-        while (improved && !s.stopNow()) {
-            improved = false;
-            for (int x : present)
-                for (int y = 0; y < 26; ++y) {
-                    if (y == x || (used[static_cast<size_t>(y)] && y < x)) continue;
-                    positions = pos[static_cast<size_t>(x)];
-                    positions.insert(positions.end(), pos[static_cast<size_t>(y)].begin(),
-                                     pos[static_cast<size_t>(y)].end());
-                    inc.collect(positions);
-                    const double before = inc.sumCollected();
-                    Letters& p = inc.plain();
-                    const std::uint8_t dx = d[static_cast<size_t>(x)],
-                                       dy = d[static_cast<size_t>(y)];
-                    for (int i : pos[static_cast<size_t>(x)]) p[static_cast<size_t>(i)] = dy;
-                    for (int i : pos[static_cast<size_t>(y)]) p[static_cast<size_t>(i)] = dx;
-                    const double delta = inc.sumCollected() - before;
-                    ++s.keys;
-                    if (delta > 1e-9) {
-                        std::swap(d[static_cast<size_t>(x)], d[static_cast<size_t>(y)]);
-                        inc.setTotal(inc.total() + delta);
-                        improved = true;
-                    } else {
-                        for (int i : pos[static_cast<size_t>(x)]) p[static_cast<size_t>(i)] = dx;
-                        for (int i : pos[static_cast<size_t>(y)]) p[static_cast<size_t>(i)] = dy;
-                    }
-                }
-        }
+        climbBySwaps(s, present, used, [&](int x, int y) {
+            positions = pos[static_cast<size_t>(x)];
+            positions.insert(positions.end(), pos[static_cast<size_t>(y)].begin(),
+                             pos[static_cast<size_t>(y)].end());
+            inc.collect(positions);
+            const double before = inc.sumCollected();
+            Letters& p = inc.plain();
+            const std::uint8_t dx = d[static_cast<size_t>(x)], dy = d[static_cast<size_t>(y)];
+            for (int i : pos[static_cast<size_t>(x)]) p[static_cast<size_t>(i)] = dy;
+            for (int i : pos[static_cast<size_t>(y)]) p[static_cast<size_t>(i)] = dx;
+            const double delta = inc.sumCollected() - before;
+            ++s.keys;
+            if (delta > 1e-9) {
+                std::swap(d[static_cast<size_t>(x)], d[static_cast<size_t>(y)]);
+                inc.setTotal(inc.total() + delta);
+                return true;
+            }
+            for (int i : pos[static_cast<size_t>(x)]) p[static_cast<size_t>(i)] = dx;
+            for (int i : pos[static_cast<size_t>(y)]) p[static_cast<size_t>(i)] = dy;
+            return false;
+        });
         return s.model.score(inc.plain());
     };
     auto decipher = [&](const Key& d) {
